@@ -42,15 +42,26 @@
 // over. ReceiveTitles is called at most once per exec(), from the user's
 // click or from the end of a CDDB lookup; it must not delete the windows.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// Titles handed to the wizard.
+// Titles handed to the wizard, with what else their source knew about the
+// disc. A source fills what it has and leaves the rest empty; the wizard
+// keeps its own value for every empty one.
 struct TWizardTitles {
     QStringList Tracks;          // the new content of the track box, one title per line, in order
     QString Artist;              // for the author box
     QString Title;               // for the title box
     bool HasArtistTitle = false; // Artist and Title replace the author and title boxes; else those stay
+    QString Year;                // the release year, put into an empty information box
+    // Each track's length in seconds, in the order of Tracks (0 where one is
+    // unknown). When given, the wizard's time column takes these lengths and
+    // asks for no disc; when empty, the times are read from the disc.
+    QList<int> TrackSeconds;
+    QString DiscSource;          // the drive or disc image the titles belong to: the times are read there
+    QString FrontPicture;        // a picture file for the front cover (the wizard's first picture)
+    QString BackPicture;         // a picture file for the back cover (the wizard's third picture)
 };
 
 // The wizard, as the disc information windows see it.

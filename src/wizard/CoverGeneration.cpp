@@ -21,14 +21,13 @@ void TCoverGeneration::Run(const TWizardInputs &in)
     const int savedSize = trackSize;
     const auto restore = qScopeGuard([&] {
         trackSize = savedSize;
-        if (FTimesOpen)
-            MciClose(TimesAlias);
-        FTimesOpen = false;
+        FTimes.clear();
         FInputs = nullptr;
     });
 
+    FTimes.clear();
     if (in.AddTrackTimes)
-        OpenTimes();
+        FTimes = in.TrackSeconds.isEmpty() ? ReadDiscTimes() : in.TrackSeconds;
 
     if (!in.DontDisplayOnFront) {
         PlaceText(in.Title, TTextRole::Title, TSurfaceCode::Front);
@@ -45,10 +44,6 @@ void TCoverGeneration::Run(const TWizardInputs &in)
     }
     if (in.TitlesRoundLabel)
         PlaceTrackLines(TTextRole::LabelTrack, TSurfaceCode::RoundLabel);
-    if (FTimesOpen) {
-        MciClose(TimesAlias);
-        FTimesOpen = false;
-    }
 
     PlaceText(in.LeftSpine, TTextRole::LeftSpine, TSurfaceCode::Back);
     PlaceText(in.RightSpine, TTextRole::RightSpine, TSurfaceCode::Back);
@@ -75,19 +70,34 @@ void TCoverGeneration::Run(const TWizardInputs &in)
         FBuilder.ShowMessage(Str(4595).arg(TextSlotCount).arg(FLeftOut));
 }
 
-void TCoverGeneration::OpenTimes()
+QList<int> TCoverGeneration::ReadDiscTimes()
 {
     MciClose(TimesAlias); // an alias left open by an interrupted run
-    FTimesOpen = MciOpen(FInputs->Drive, TimesAlias);
-    // Retry reads the drive again; Cancel goes on, and the time columns
-    // are left out because each asks whether a disc is present.
+    bool open = MciOpen(FInputs->Drive, TimesAlias);
+    const auto close = qScopeGuard([&open] {
+        if (open)
+            MciClose(TimesAlias);
+    });
+    // Retry reads the drive again; Cancel goes on without the time columns.
     while (!MciMediaPresent(TimesAlias)) {
         if (!FBuilder.AskRetryNoDisc())
-            break;
-        if (FTimesOpen)
+            return {};
+        if (open)
             MciClose(TimesAlias);
-        FTimesOpen = MciOpen(FInputs->Drive, TimesAlias);
+        open = MciOpen(FInputs->Drive, TimesAlias);
     }
+    QList<int> times;
+    bool failed = false;
+    const int count = MciTrackCount(TimesAlias);
+    for (int k = 1; k <= count; ++k) {
+        int m = 0, s = 0;
+        const bool read = MciTrackLength(TimesAlias, k, m, s);
+        failed = failed || !read;
+        times.append(read ? m * 60 + s : UnknownTime);
+    }
+    if (failed)
+        FBuilder.ShowError(Str(4590));
+    return times;
 }
 
 void TCoverGeneration::PlaceTrackColumn(TSurfaceCode surface)
@@ -96,8 +106,7 @@ void TCoverGeneration::PlaceTrackColumn(TSurfaceCode surface)
     const float height = surface == TSurfaceCode::Inside ? settings.InsideHeight : settings.BackHeight;
     settings.Styles[2].FontSize = TrackFit::FitTrackFont(settings.Styles[2], FInputs->Tracks, FBuilder.ScreenPpi(), height);
     PlaceTrackLines(TTextRole::Track, surface);
-    if (FInputs->AddTrackTimes && MciMediaPresent(TimesAlias))
-        PlaceTrackTimes(surface);
+    PlaceTrackTimes(surface);
 }
 
 void TCoverGeneration::PlaceTrackLines(TTextRole role, TSurfaceCode surface)
@@ -116,19 +125,20 @@ void TCoverGeneration::PlaceTrackLines(TTextRole role, TSurfaceCode surface)
 
 void TCoverGeneration::PlaceTrackTimes(TSurfaceCode surface)
 {
-    const int count = MciTrackCount(TimesAlias);
-    bool failed = false;
-    for (int k = 1; k <= count; ++k) {
-        int m = 0, s = 0;
-        if (!MciTrackLength(TimesAlias, k, m, s)) {
-            failed = true;
+    bool first = true;
+    for (const int seconds : std::as_const(FTimes)) {
+        // An unknown length leaves no line, as a disc that cannot tell it.
+        if (seconds <= UnknownTime)
             continue;
-        }
-        FirstLine = k == 1;
-        PlaceText(QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0')), TTextRole::TrackTime, surface);
+        FirstLine = first;
+        first = false;
+        PlaceText(TrackTimeText(seconds), TTextRole::TrackTime, surface);
     }
-    if (failed)
-        FBuilder.ShowError(Str(4590));
+}
+
+QString TCoverGeneration::TrackTimeText(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 void TCoverGeneration::PlaceText(const QString &text, TTextRole role, TSurfaceCode surface)

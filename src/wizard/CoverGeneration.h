@@ -11,6 +11,7 @@
 #include "Placement.h"
 #include "WizardInputs.h"
 
+#include <QList>
 #include <QRect>
 
 class TCoverBuilder;
@@ -38,14 +39,20 @@ public:
     // Texts left out in the last run for want of a slot.
     int LeftOut() const { return FLeftOut; }
 
+    // A track time as the cover shows it: "m:ss".
+    static QString TrackTimeText(int seconds);
+    static constexpr int UnknownTime = 0;
+
 private:
     void PlaceTrackLines(TTextRole role, TSurfaceCode surface);
     void PlaceTrackTimes(TSurfaceCode surface);
-    void OpenTimes();
+    // Each track's length in seconds as the drive reads it (UnknownTime where
+    // it cannot); empty when no disc is there and the user gave up.
+    QList<int> ReadDiscTimes();
     void PlaceTrackColumn(TSurfaceCode surface);
 
     TCoverBuilder &FBuilder;
     const TWizardInputs *FInputs = nullptr;
-    bool FTimesOpen = false;
+    QList<int> FTimes; // the tracks' lengths in seconds for this run; empty: no time column
     int FLeftOut = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What the wizard's three pages hold when Finish is clicked.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ struct TWizardInputs {
     bool Use01 = false;
     bool AddTrackTimes = false;
     QString Drive;                      // device or disc image the times are read from
+    QList<int> TrackSeconds;            // the tracks' lengths from the titles' source; empty: read the Drive
     QString LeftSpine;
     QString RightSpine;
     QString Info;

@@ -598,6 +598,53 @@ private slots:
         QCOMPARE(Captions(Texts(Panel("pnlInsideCover"))), QStringList{"1 - Song"});
     }
 
+    // A source that knows the lengths, the year and the pictures hands them
+    // over with the titles: the time column takes the lengths and no disc
+    // is asked for; an information box already typed keeps its text; the
+    // disc the titles belong to becomes the wizard's drive.
+    void titlesWithWhatTheirSourceKnew()
+    {
+        StartNew();
+        Type("txtCDTitle", QStringLiteral("Kept"));
+        const QString front = WritePicture(QStringLiteral("front.png"), QSize(300, 300));
+        const QString back = WritePicture(QStringLiteral("back.png"), QSize(300, 200));
+        TWizardTitles titles;
+        titles.Tracks = {"One", "Two", "Three"};
+        titles.TrackSeconds = {185, 0, 3600};
+        titles.Year = QStringLiteral("1999");
+        titles.DiscSource = dir.filePath(QStringLiteral("album.cue"));
+        titles.FrontPicture = front;
+        titles.BackPicture = back;
+        Wiz()->ReceiveTitles(titles);
+
+        QCOMPARE(Field<QLineEdit>("txtCDTitle")->text(), QStringLiteral("Kept"));
+        QCOMPARE(Field<QLineEdit>("txtImageFront")->text(), front);
+        QCOMPARE(Field<QLineEdit>("txtImageBack")->text(), back);
+        QCOMPARE(Field<QComboBox>("cmbCDDrive")->currentData().toString(), titles.DiscSource);
+        QCOMPARE(Field<QComboBox>("cmbCDDrive")->currentText(), QStringLiteral("album.cue"));
+        QVERIFY(Field<QCheckBox>("chkAutomaticallyAddTrackTime")->isChecked());
+        QCOMPARE(Wiz()->Inputs().TrackSeconds, titles.TrackSeconds);
+        Next();
+        QCOMPARE(Field<QLineEdit>("txtInfo")->text(), QStringLiteral("1999"));
+        Field<QLineEdit>("txtInfo")->setText(QStringLiteral("Live"));
+        Wiz()->ReceiveTitles(titles);
+        QCOMPARE(Field<QLineEdit>("txtInfo")->text(), QStringLiteral("Live"));
+
+        Layout(true, false, false);
+        Next();
+        Next(); // Finish: the unexpected-message answerer fails on a disc question
+        QWidget *inside = Panel("pnlInsideCover");
+        QCOMPARE(Captions(WithCaption(inside, QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")))),
+                 (QStringList{"3:05", "60:00"}));
+        QCOMPARE(Panel("pnlFrontCover")->findChildren<TVelCDImageElement *>(Qt::FindDirectChildrenOnly).size(), 1);
+        QCOMPARE(Panel("pnlBackCover")->findChildren<TVelCDImageElement *>(Qt::FindDirectChildrenOnly).size(), 1);
+
+        // New titles without lengths have their times read from the disc again.
+        titles.TrackSeconds.clear();
+        Wiz()->ReceiveTitles(titles);
+        QVERIFY(Wiz()->Inputs().TrackSeconds.isEmpty());
+    }
+
     // Information bottom right: 1 pixel above the bottom and 2 pixels left
     // of the right edge, on the back cover of the right spine line.
     void informationBottomRight()

@@ -29,26 +29,19 @@ using WizardFields::PreviewSide;
 
 namespace {
 
-// The wizard's boxes as the track-list window sees them.
+// The wizard as the track-list window sees it.
 class TWizardBoxes : public TWizardLinesTarget {
 public:
-    TWizardBoxes(QLineEdit *title, QLineEdit *author, QPlainTextEdit *tracks)
-        : FTitle(title), FAuthor(author), FTracks(tracks)
+    TWizardBoxes(TfrmWizard &wizard, const QPlainTextEdit *tracks)
+        : FWizard(wizard), FTracks(tracks)
     {
     }
     QStringList CurrentTrackLines() const override { return TrackLinesOfText(FTracks->toPlainText()); }
-    void ReceiveTitles(const TWizardTitles &titles) override
-    {
-        FTracks->setPlainText(TextOfTrackLines(titles.Tracks));
-        if (titles.HasArtistTitle) {
-            FAuthor->setText(titles.Artist);
-            FTitle->setText(titles.Title);
-        }
-    }
+    void ReceiveTitles(const TWizardTitles &titles) override { FWizard.ReceiveTitles(titles); }
 
 private:
-    QLineEdit *FTitle, *FAuthor;
-    QPlainTextEdit *FTracks;
+    TfrmWizard &FWizard;
+    const QPlainTextEdit *FTracks;
 };
 
 const char *HelpContextProperty = "helpContext";
@@ -206,6 +199,7 @@ void TfrmWizard::StartWizard(bool newCover)
         for (QLineEdit *box : findChildren<QLineEdit *>())
             box->clear();
         ui->txtCDTracks->clear();
+        FTrackSeconds.clear();
     }
     Activate();
     if (newCover)
@@ -323,9 +317,31 @@ void TfrmWizard::reject()
 
 void TfrmWizard::btnCDDBClick()
 {
-    TWizardBoxes boxes(ui->txtCDTitle, ui->txtCDAuthor, ui->txtCDTracks);
+    TWizardBoxes boxes(*this, ui->txtCDTracks);
     TfrmCDDB dialog(boxes, this);
     dialog.exec();
+}
+
+void TfrmWizard::ReceiveTitles(const TWizardTitles &titles)
+{
+    ui->txtCDTracks->setPlainText(TextOfTrackLines(titles.Tracks));
+    if (titles.HasArtistTitle) {
+        ui->txtCDAuthor->setText(titles.Artist);
+        ui->txtCDTitle->setText(titles.Title);
+    }
+    if (!titles.Year.isEmpty() && ui->txtInfo->text().isEmpty())
+        ui->txtInfo->setText(titles.Year);
+    // Lengths belong to the titles they came with: new titles without
+    // lengths have their times read from the disc again.
+    FTrackSeconds = titles.TrackSeconds;
+    if (!FTrackSeconds.isEmpty())
+        ui->chkAutomaticallyAddTrackTime->setChecked(true);
+    if (!titles.DiscSource.isEmpty())
+        SelectDrive(titles.DiscSource);
+    if (!titles.FrontPicture.isEmpty())
+        SetPicture(0, titles.FrontPicture);
+    if (!titles.BackPicture.isEmpty())
+        SetPicture(2, titles.BackPicture);
 }
 
 void TfrmWizard::UpdateExample()
@@ -353,6 +369,18 @@ void TfrmWizard::FillDrives()
     ui->cmbCDDrive->setCurrentIndex(ui->cmbCDDrive->count() > 0 ? 0 : -1);
 }
 
+void TfrmWizard::SelectDrive(const QString &source)
+{
+    // A disc image is not among the drives: it joins the list under its
+    // file name, with its path behind it.
+    int index = ui->cmbCDDrive->findData(source);
+    if (index < 0) {
+        ui->cmbCDDrive->addItem(QFileInfo(source).fileName(), source);
+        index = ui->cmbCDDrive->count() - 1;
+    }
+    ui->cmbCDDrive->setCurrentIndex(index);
+}
+
 TWizardInputs TfrmWizard::Inputs() const
 {
     TWizardInputs in;
@@ -366,6 +394,7 @@ TWizardInputs TfrmWizard::Inputs() const
     in.AddTrackTimes = ui->chkAutomaticallyAddTrackTime->isChecked();
     const QString device = ui->cmbCDDrive->currentData().toString();
     in.Drive = device.isEmpty() ? ui->cmbCDDrive->currentText() : device;
+    in.TrackSeconds = FTrackSeconds;
     in.LeftSpine = ui->txtLeftSpine->text();
     in.RightSpine = ui->txtRightSpine->text();
     in.Info = ui->txtInfo->text();
@@ -423,12 +452,17 @@ QString TfrmWizard::ChoosePicture(const QString &startDir)
 
 void TfrmWizard::ImageClick(int which)
 {
-    QLineEdit *boxes[] = {ui->txtImageFront, ui->txtImageInside, ui->txtImageBack};
-    QLabel *previews[] = {ui->imgFrontCover, ui->imgInsideCover, ui->imgBackCover};
     const QString file = ChoosePicture(TVKRegistry::ReadPreference(TVKRegistry::prImageOpenDir));
     if (file.isEmpty())
         return;
     TVKRegistry::WritePreference(TVKRegistry::prImageOpenDir, QFileInfo(file).absolutePath() + QLatin1Char('/'));
+    SetPicture(which, file);
+}
+
+void TfrmWizard::SetPicture(int which, const QString &file)
+{
+    QLineEdit *boxes[] = {ui->txtImageFront, ui->txtImageInside, ui->txtImageBack};
+    QLabel *previews[] = {ui->imgFrontCover, ui->imgInsideCover, ui->imgBackCover};
     boxes[which]->setText(file);
     PreviewImage(previews[which], file);
 }

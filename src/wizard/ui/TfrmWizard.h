@@ -7,6 +7,7 @@
 
 #include "CoverGeneration.h"
 #include "WizardInputs.h"
+#include "WizardLines.h"
 
 #include <QDialog>
 
@@ -47,6 +48,11 @@ public:
     bool PreviewImage(QLabel *preview, const QString &file);
     // Builds the cover from the inputs and hides the wizard.
     void Finish();
+    // Titles and what else a disc information source knew (the track-list,
+    // CDDB and other source windows call this through their target): the
+    // boxes, the information box when empty, the track lengths, the disc to
+    // read times from and the pictures.
+    void ReceiveTitles(const TWizardTitles &titles);
 
     TCoverGeneration &Generation() { return FGeneration; }
 
@@ -73,6 +79,8 @@ private:
     void UpdateExample();
     void NumberFormatEdited();
     void FillDrives();
+    void SelectDrive(const QString &source);
+    void SetPicture(int which, const QString &file);
     void EnableOwner();
     QString ChoosePicture(const QString &startDir);
     bool ChooseFont(QFont &font);
@@ -81,4 +89,6 @@ private:
     TCoverBuilder &FBuilder;
     TCoverGeneration FGeneration;
     bool FNewCover = true;
+    // The tracks' lengths handed over with the titles; empty: the disc is read.
+    QList<int> FTrackSeconds;
 };
