@@ -163,7 +163,7 @@ void TPageFilePrintJob::finishPage()
         QList<bool> jpeg;
         for (const TSvgPicture &p : FSvgPictures)
             jpeg.append(p.Jpeg);
-        FPages.append(FinishSvgPage(FBuffer->data(), FTitle, mm, jpeg));
+        FPages.append(FinishSvgPage(FBuffer->data(), FTitle, mm, mm / MmPerInch * FDpi, jpeg));
         FBuffer.reset();
     }
 }
@@ -220,14 +220,18 @@ void TPageFilePrintJob::Commit()
     FPages.clear();
 }
 
-QByteArray FinishSvgPage(const QByteArray &svg, const QString &title, QSizeF sizeMm, const QList<bool> &jpeg)
+QByteArray FinishSvgPage(const QByteArray &svg, const QString &title, QSizeF sizeMm, QSizeF viewBox,
+                         const QList<bool> &jpeg)
 {
     QString text = QString::fromUtf8(svg);
 
-    // The sheet's own size, not the one of its whole pixels.
-    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
-    text.replace(size, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"")
-                           .arg(QString::number(sizeMm.width(), 'g', 8), QString::number(sizeMm.height(), 'g', 8)));
+    // The sheet's own size, not the one of its whole pixels, so that one
+    // unit is exactly one device pixel of the job.
+    auto number = [](double v) { return QString::number(v, 'g', 10); };
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"\\s*viewBox=\"[^\"]*\""));
+    text.replace(size, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"\n viewBox=\"0 0 %3 %4\"")
+                           .arg(number(sizeMm.width()), number(sizeMm.height()), number(viewBox.width()),
+                                number(viewBox.height())));
 
     // Qt 6.4 writes the title as it is; a document named "A & B" would
     // make the file unreadable.

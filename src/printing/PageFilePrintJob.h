@@ -95,7 +95,9 @@ private:
 };
 
 // What QSvgGenerator wrote for a sheet, made right for other programs: the
-// sheet's exact size in millimetres, the title escaped as XML, pictures
-// drawn smoothly, and the pictures whose `jpeg` entry (in drawing order)
-// is true embedded as JPEG instead of PNG. `title` plain text.
-QByteArray FinishSvgPage(const QByteArray &svg, const QString &title, QSizeF sizeMm, const QList<bool> &jpeg);
+// sheet's exact size in millimetres and in drawing units (`viewBox`; Qt
+// writes both rounded), the title escaped as XML, pictures drawn smoothly,
+// and the pictures whose `jpeg` entry (in drawing order) is true embedded as
+// JPEG instead of PNG. `title` plain text.
+QByteArray FinishSvgPage(const QByteArray &svg, const QString &title, QSizeF sizeMm, QSizeF viewBox,
+                         const QList<bool> &jpeg);

@@ -356,6 +356,12 @@ private slots:
         // Landscape A4, then the back on an upright sheet, in millimetres.
         QVERIFY2(one.contains("width=\"297mm\" height=\"210mm\""), one.left(300).constData());
         QVERIFY2(two.contains("width=\"210mm\" height=\"297mm\""), two.left(300).constData());
+        // one unit of the drawing is one pixel at 300 ppi, exactly
+        const QRegularExpressionMatch box =
+            QRegularExpression(QStringLiteral("viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\"")).match(QString::fromUtf8(one));
+        QVERIFY(box.hasMatch());
+        QVERIFY(std::abs(box.captured(1).toDouble() - 297 / 25.4 * Dpi) < 1e-3);
+        QVERIFY(std::abs(box.captured(2).toDouble() - 210 / 25.4 * Dpi) < 1e-3);
         QVERIFY(one.contains("<title>A &amp; B &lt;1&gt;.tvk</title>"));
         QVERIFY(one.contains(">Night &amp; Day</text>"));
         QCOMPARE(two.count("data:image/jpeg;base64,"), 1);
