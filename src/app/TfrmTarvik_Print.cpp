@@ -93,13 +93,17 @@ void TfrmTarvik::mnuPrintPreviewClick()
 QString TfrmTarvik::AskExportFileName()
 {
     const QString base = FCurrentFile.isEmpty() ? QStringLiteral("cover") : QFileInfo(FCurrentFile).completeBaseName();
-    const QString start = TVKRegistry::ReadPreference(TVKRegistry::prFileSaveDir) + base + QStringLiteral(".pdf");
-    const QStringList filters = ExportFileFilters();
+    // The name starts without an extension: the type chosen in the filter
+    // list gives it one, and a name typed with ".pdf", ".svg" or ".png"
+    // keeps its own.
+    const QString start = TVKRegistry::ReadPreference(TVKRegistry::prFileSaveDir) + base;
     QFileDialog dialog(this, QString(), start);
-    dialog.setNameFilters(filters);
+    dialog.setNameFilters(ExportFileFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The type follows the file name; a name without one of the three
-    // extensions takes the filter's.
+    dialog.setDefaultSuffix(ExportSuffix(TExportFormat::Pdf));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(ExportSuffix(ExportFormatOfFilter(filter)));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return WithExportSuffix(dialog.selectedFiles().first(), ExportFormatOfFilter(dialog.selectedNameFilter()));

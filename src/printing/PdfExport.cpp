@@ -81,14 +81,19 @@ TExportFormat ExportFormatOfFilter(const QString &filter)
     return TExportFormat::Pdf;
 }
 
+QString ExportSuffix(TExportFormat format)
+{
+    for (const TFormatName &f : FormatNames)
+        if (f.Format == format)
+            return QLatin1String(f.Suffix + 1);
+    return QString();
+}
+
 QString WithExportSuffix(const QString &fileName, TExportFormat format)
 {
     if (fileName.isEmpty() || ExportFormatOf(fileName))
         return fileName;
-    for (const TFormatName &f : FormatNames)
-        if (f.Format == format)
-            return fileName + QLatin1String(f.Suffix);
-    return fileName;
+    return fileName + QLatin1Char('.') + ExportSuffix(format);
 }
 
 TPrintOutcome ExportPages(const TExportTarget &target, const std::function<TPrintOutcome(TPrintJob &)> &print,

@@ -41,6 +41,8 @@ std::optional<TExportFormat> ExportFormatOf(const QString &fileName);
 // of one of them (PDF for any other text).
 QStringList ExportFileFilters();
 TExportFormat ExportFormatOfFilter(const QString &filter);
+// The extension of a format, without the dot: "pdf", "svg", "png".
+QString ExportSuffix(TExportFormat format);
 // `fileName` as chosen when its extension names a format; otherwise with
 // the extension of `format` added ("cover" with the SVG filter: "cover.svg").
 QString WithExportSuffix(const QString &fileName, TExportFormat format);

@@ -325,6 +325,7 @@ private slots:
         QVERIFY(!ExportFormatOf(QStringLiteral("cover.jpg")));
         const QStringList filters = ExportFileFilters();
         QCOMPARE(filters.size(), 3);
+        QCOMPARE(ExportSuffix(ExportFormatOfFilter(filters[1])), QStringLiteral("svg"));
         QCOMPARE(WithExportSuffix(QStringLiteral("cover"), ExportFormatOfFilter(filters[1])), QStringLiteral("cover.svg"));
         QCOMPARE(WithExportSuffix(QStringLiteral("cover.v2"), ExportFormatOfFilter(filters[2])),
                  QStringLiteral("cover.v2.png"));
