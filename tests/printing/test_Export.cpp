@@ -7,6 +7,7 @@
 #include "PageFilePrintJob.h"
 #include "PdfExport.h"
 #include "PrintTestSupport.h"
+#include "SafeFiles.h"
 #include "Printing.h"
 #include "TVKRegistry.h"
 #include "TestSupport.h"
@@ -22,6 +23,8 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 using namespace PrintTest;
 
@@ -499,6 +502,15 @@ private slots:
         QVERIFY(aborted);
         QCOMPARE(outcome.Status, TPrintOutcome::Aborted);
         QCOMPARE(ReadAll(first), QByteArray("old"));
+
+        // a pipe in the file's place is refused, not written into or replaced
+        const QString pipe = dir.filePath(QStringLiteral("pipe.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        target.FileName = pipe;
+        outcome = ExportCover(EmptyDocument(), Options(), pkFront, target);
+        QCOMPARE(outcome.Status, TPrintOutcome::Failed);
+        QVERIFY2(outcome.Reason.contains(QStringLiteral("not a regular file")), qPrintable(outcome.Reason));
+        QCOMPARE(SafeFiles::Inspect(pipe).Kind, SafeFiles::TFileKind::Other);
 
         // a folder that does not exist
         target.FileName = dir.filePath(QStringLiteral("nowhere/cover.png"));
