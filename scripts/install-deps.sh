@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-gtk-platformtheme
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-image-formats-plugins qt6-gtk-platformtheme
   zlib1g-dev libjpeg62-turbo-dev libcdio-dev
   qt6-tools-dev qt6-l10n-tools  # lrelease and CMake's LinguistTools: language modules
   fonts-liberation fonts-dejavu-core
@@ -16,6 +16,8 @@ if [ "${1:-}" = "--test" ]; then
   # is tested through a CUPS queue of cups-pdf, and PDF pages are measured
   # with poppler's tools.
   PACKAGES+=(xvfb cups printer-driver-cups-pdf poppler-utils)
+  # exported SVG drawings are drawn by librsvg, as a browser would
+  PACKAGES+=(librsvg2-bin)
   # the install test checks the desktop entry, the file types and the
   # AppStream description with the desktop's own tools
   PACKAGES+=(desktop-file-utils shared-mime-info appstream)

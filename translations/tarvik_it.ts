@@ -54,9 +54,9 @@
             <translation>Ante&amp;prima di stampa...</translation>
         </message>
         <message>
-            <source>E&amp;xport to PDF...</source>
+            <source>E&amp;xport...</source>
             <comment>132</comment>
-            <translation>Esporta in P&amp;DF...</translation>
+            <translation>Esp&amp;orta...</translation>
         </message>
         <message>
             <source>P&amp;references...</source>
@@ -1996,6 +1996,21 @@
             <source>Cannot read %1: %2</source>
             <comment>9970</comment>
             <translation>Impossibile leggere %1: %2</translation>
+        </message>
+        <message>
+            <source>Cut at the &amp;jewel case's size</source>
+            <comment>11000</comment>
+            <translation>Taglia alla misura della custodia &amp;jewel</translation>
+        </message>
+        <message>
+            <source>&amp;Bleed</source>
+            <comment>11010</comment>
+            <translation>A&amp;bbondanza</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <comment>11020</comment>
+            <translation>mm</translation>
         </message>
     </context>
 </TS>

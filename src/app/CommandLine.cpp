@@ -47,13 +47,32 @@ struct TOptions {
                                  QStringLiteral("Prints the covers or the label of DOCUMENT into the PDF file OUT.pdf at true "
                                                 "size, without opening a window."),
                                  QStringLiteral("OUT.pdf")};
+    QCommandLineOption ExportSvg{QStringLiteral("export-svg"),
+                                 QStringLiteral("The same into SVG drawings at true size, one file a sheet: OUT.svg, or "
+                                                "OUT-1.svg and OUT-2.svg for two sheets."),
+                                 QStringLiteral("OUT.svg")};
+    QCommandLineOption ExportPng{QStringLiteral("export-png"),
+                                 QStringLiteral("The same into PNG pictures, one file a sheet: OUT.png, or OUT-1.png and "
+                                                "OUT-2.png for two sheets."),
+                                 QStringLiteral("OUT.png")};
     QCommandLineOption Kind{QStringLiteral("kind"),
-                            QStringLiteral("What --export-pdf prints: %1 (default: all).").arg(KindList()),
+                            QStringLiteral("What an export prints: %1 (default: all).").arg(KindList()),
                             QStringLiteral("KIND"), QStringLiteral("all")};
     QCommandLineOption Paper{QStringLiteral("paper"),
-                             QStringLiteral("The sheets of --export-pdf: a4 or letter (default: the printer's "
+                             QStringLiteral("The sheets of an export: a4 or letter (default: the printer's "
                                             "paper)."),
                              QStringLiteral("PAPER")};
+    QCommandLineOption Bleed{QStringLiteral("bleed"),
+                             QStringLiteral("How far colours and fitted pictures run past the cut, 0 to %1 mm "
+                                            "(default: the print options' bleed).")
+                                 .arg(MaxBleedMm),
+                             QStringLiteral("MM")};
+    QCommandLineOption Dpi{QStringLiteral("dpi"),
+                           QStringLiteral("The resolution of --export-png, %1 to %2 pixels per inch (default: %3).")
+                               .arg(MinPngDpi)
+                               .arg(MaxPngDpi)
+                               .arg(DefaultPngDpi),
+                           QStringLiteral("N")};
 };
 
 void Setup(QCommandLineParser &parser, const TOptions &o)
@@ -63,8 +82,12 @@ void Setup(QCommandLineParser &parser, const TOptions &o)
     parser.addOption(o.Help);
     parser.addOption(o.Version);
     parser.addOption(o.ExportPdf);
+    parser.addOption(o.ExportSvg);
+    parser.addOption(o.ExportPng);
     parser.addOption(o.Kind);
     parser.addOption(o.Paper);
+    parser.addOption(o.Bleed);
+    parser.addOption(o.Dpi);
     parser.addPositionalArgument(QStringLiteral("DOCUMENT"), QStringLiteral("A Tarvik document."),
                                  QStringLiteral("[DOCUMENT]"));
 }
@@ -110,21 +133,28 @@ int Export(const TCommandLine &cl)
         if (cl.Label) {
             ReadLabelSettings(document.Settings);
             labels.Positions = DefaultLabelPositions(document.Settings.LabelsPerPage, ReadPrintedLabels());
+            labels.BleedMm = cl.BleedMm.value_or(ReadPrintBleed());
         } else {
             options = ReadCoverPrintOptions();
+            if (cl.BleedMm)
+                options.BleedMm = *cl.BleedMm;
         }
     } catch (const std::exception &e) {
         Print(stderr, QStringLiteral("tarvik: %1\n").arg(QString::fromUtf8(e.what())));
         return 1;
     }
-    QPageSize paper = DefaultPaper();
+    TExportTarget target;
+    target.FileName = cl.OutFile;
+    target.Format = cl.Format;
+    target.Dpi = cl.Dpi;
+    target.Paper = DefaultPaper();
     if (cl.Paper == QLatin1String("a4"))
-        paper = QPageSize(QPageSize::A4);
+        target.Paper = QPageSize(QPageSize::A4);
     else if (cl.Paper == QLatin1String("letter"))
-        paper = QPageSize(QPageSize::Letter);
+        target.Paper = QPageSize(QPageSize::Letter);
 
-    const TPrintOutcome outcome = cl.Label ? ExportLabelPdf(document, labels, paper, cl.PdfFile)
-                                           : ExportCoverPdf(document, options, cl.Kind, paper, cl.PdfFile);
+    const TPrintOutcome outcome = cl.Label ? ExportLabels(document, labels, target)
+                                           : ExportCover(document, options, cl.Kind, target);
     // Settings that could not be used were replaced by their defaults; with
     // no window to show it, the one message goes to standard error.
     if (const QString report = TVKRegistry::TakeSettingsReport(); !report.isEmpty())
@@ -175,15 +205,52 @@ TCommandLine Parse(const QStringList &arguments)
         cl.Error = error;
         return cl;
     };
-    if (!parser.isSet(o.ExportPdf)) {
-        if (parser.isSet(o.Kind) || parser.isSet(o.Paper))
-            return usage(QStringLiteral("--kind and --paper go with --export-pdf."));
+    const struct {
+        const QCommandLineOption &Option;
+        TExportFormat Format;
+    } exports[] = {{o.ExportPdf, TExportFormat::Pdf}, {o.ExportSvg, TExportFormat::Svg}, {o.ExportPng, TExportFormat::Png}};
+    int given = 0;
+    QString exportName;
+    for (const auto &e : exports) {
+        if (!parser.isSet(e.Option))
+            continue;
+        ++given;
+        exportName = QStringLiteral("--") + e.Option.names().constFirst();
+        cl.Format = e.Format;
+        cl.OutFile = parser.value(e.Option);
+    }
+    if (given == 0) {
+        if (parser.isSet(o.Kind) || parser.isSet(o.Paper) || parser.isSet(o.Bleed) || parser.isSet(o.Dpi))
+            return usage(QStringLiteral("--kind, --paper, --bleed and --dpi go with an export (--export-pdf, "
+                                        "--export-svg or --export-png)."));
         return cl;
     }
-    cl.Action = TAction::ExportPdf;
-    cl.PdfFile = parser.value(o.ExportPdf);
-    if (cl.PdfFile.isEmpty())
-        return usage(QStringLiteral("--export-pdf needs the name of the PDF file."));
+    if (given > 1 || parser.values(exports[0].Option).size() + parser.values(exports[1].Option).size()
+                             + parser.values(exports[2].Option).size() > 1)
+        return usage(QStringLiteral("Name one export: --export-pdf, --export-svg or --export-png, once."));
+    cl.Action = TAction::Export;
+    if (cl.OutFile.isEmpty())
+        return usage(QStringLiteral("%1 needs the name of the file.").arg(exportName));
+    if (parser.isSet(o.Dpi)) {
+        if (cl.Format != TExportFormat::Png)
+            return usage(QStringLiteral("--dpi goes with --export-png."));
+        bool ok = false;
+        cl.Dpi = parser.value(o.Dpi).toInt(&ok);
+        if (!ok || cl.Dpi < MinPngDpi || cl.Dpi > MaxPngDpi)
+            return usage(QStringLiteral("--dpi takes a whole number from %1 to %2, not \"%3\".")
+                             .arg(MinPngDpi)
+                             .arg(MaxPngDpi)
+                             .arg(parser.value(o.Dpi)));
+    }
+    if (parser.isSet(o.Bleed)) {
+        bool ok = false;
+        const double mm = parser.value(o.Bleed).toDouble(&ok);
+        if (!ok || !(mm >= 0 && mm <= MaxBleedMm))
+            return usage(QStringLiteral("--bleed takes millimetres from 0 to %1, not \"%2\".")
+                             .arg(MaxBleedMm)
+                             .arg(parser.value(o.Bleed)));
+        cl.BleedMm = mm;
+    }
     const std::optional<TPrintKind> kind = KindNamed(parser.value(o.Kind));
     cl.Label = parser.value(o.Kind) == LabelKind;
     if (!kind && !cl.Label)
@@ -195,7 +262,7 @@ TCommandLine Parse(const QStringList &arguments)
             return usage(QStringLiteral("Unknown paper \"%1\"; choose a4 or letter.").arg(parser.value(o.Paper)));
     }
     if (cl.Documents.size() != 1)
-        return usage(QStringLiteral("--export-pdf prints one document: name exactly one."));
+        return usage(QStringLiteral("%1 prints one document: name exactly one.").arg(exportName));
     return cl;
 }
 
@@ -212,7 +279,7 @@ void PrepareApplication(int argc, char **argv)
     });
     const TAction action = Parse(arguments).Action;
     const bool windowless = action == TAction::ShowHelp || action == TAction::ShowVersion
-        || action == TAction::ExportPdf || (action == TAction::UsageError && !toolkitOptions);
+        || action == TAction::Export || (action == TAction::UsageError && !toolkitOptions);
     if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
@@ -232,7 +299,7 @@ int Run(const TCommandLine &cl)
     case TAction::UsageError:
         Print(stderr, QStringLiteral("tarvik: %1\n\n%2").arg(cl.Error, HelpText()));
         return 2;
-    case TAction::ExportPdf:
+    case TAction::Export:
         return Export(cl);
     }
     return 2;

@@ -1,18 +1,22 @@
 #pragma once
 // The program's command line: a document to open, or an export of its
-// covers to PDF without any window.
+// covers to PDF, SVG or PNG without any window.
 //
 //     tarvik [DOCUMENT.tvk]
-//     tarvik --export-pdf OUT.pdf [--kind KIND] [--paper a4|letter] DOCUMENT.tvk
+//     tarvik --export-pdf OUT.pdf [--kind KIND] [--paper a4|letter] [--bleed MM] DOCUMENT.tvk
+//     tarvik --export-svg OUT.svg [--kind KIND] [--paper a4|letter] [--bleed MM] DOCUMENT.tvk
+//     tarvik --export-png OUT.png [--kind KIND] [--paper a4|letter] [--bleed MM] [--dpi N] DOCUMENT.tvk
 //     tarvik --help | --version
 //
 // The print options the dialog keeps (portrait, separation lines, cutting
-// guides, the two margins) come from the settings, as the dialog would use
-// them. The kind "label" prints the round label on one sheet of labels: the
+// guides, bleed, the jewel case's size, the two margins) come from the
+// settings, as the dialog would use them; --bleed overrides the stored
+// bleed. SVG and PNG write one file a sheet (OUT-1.svg, OUT-2.svg for two). The kind "label" prints the round label on one sheet of labels: the
 // positions checked when labels were last printed, or every position of
 // the labels per page when none ever was, with the label sheet and the
 // diameters of the settings.
 
+#include "PdfExport.h"
 #include "Printing.h"
 
 #include <QString>
@@ -26,14 +30,17 @@ enum class TAction {
     OpenWindow,  // the main window, opening Documents' first .tvk
     ShowHelp,
     ShowVersion,
-    ExportPdf,
+    Export,      // to OutFile in Format
     UsageError,  // Error says what; the help follows it
 };
 
 struct TCommandLine {
     TAction Action = TAction::OpenWindow;
     QStringList Documents;
-    QString PdfFile;
+    QString OutFile;
+    TExportFormat Format = TExportFormat::Pdf;
+    int Dpi = DefaultPngDpi;             // PNG only
+    std::optional<double> BleedMm;       // --bleed; none: the stored bleed
     TPrintKind Kind = pkAll;
     bool Label = false; // --kind label: Kind does not apply
     QString Paper; // "a4", "letter", or empty for the printer's own paper

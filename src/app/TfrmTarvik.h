@@ -168,8 +168,8 @@ public:
     // of page images in its place.
     TPrintJob &Printer();
     std::shared_ptr<TPrintJob> FPrinter;
-    // Asks for the PDF file to export to; tests replace it.
-    std::function<QString()> PdfFileChooser;
+    // Asks for the PDF, SVG or PNG file to export to; tests replace it.
+    std::function<QString()> ExportFileChooser;
 
     // --- clipboard (TfrmTarvik_Clipboard.cpp)
     // Copy, or Cut with `cut`: the text selected in the text field when the
@@ -493,7 +493,7 @@ private:
     QStringList ChoosePictures(const QString &start, bool multiple);
     QString AskSaveFileName();
     QString AskOpenFileName();
-    QString AskPdfFileName();
+    QString AskExportFileName();
     void previewCover(int kind, const TCoverPrintOptions &options);
     TCoverPrintOptions heldPrintOptions() const;
     void ExceptionLogOnly(const QString &message);

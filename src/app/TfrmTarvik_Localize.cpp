@@ -63,7 +63,7 @@ void TfrmTarvik::LocalizeMainWindow()
     if (mnuPrintPreview->text().isEmpty())
         mnuPrintPreview->setText(QStringLiteral("Print Pre&view..."));
     if (mnuExportPdf->text().isEmpty())
-        mnuExportPdf->setText(QStringLiteral("E&xport to PDF..."));
+        mnuExportPdf->setText(QStringLiteral("E&xport..."));
 
     // A tool button shows its command's hint as tooltip, and in the status
     // bar while the mouse is over it. The commands only the toolbar has are

@@ -1,5 +1,5 @@
 // Printing from the main window: the print options dialog, the printer
-// setup, the print preview and the export to PDF. The work is the printing
+// setup, the print preview and the export to PDF, SVG or PNG. The work is the printing
 // library's; the window hands over its document record.
 
 #include "TfrmTarvik.h"
@@ -85,34 +85,44 @@ void TfrmTarvik::mnuPrintPreviewClick()
     if (auto *printer = dynamic_cast<TPrinterJob *>(&Printer())) {
         TLabelPrintOptions labels;
         labels.Positions = DefaultLabelPositions(CoverSettings.LabelsPerPage, ReadPrintedLabels());
+        labels.BleedMm = ReadPrintBleed();
         ShowCoverPreview(this, printer->Printer(), CoverDocument(), heldPrintOptions(), pkAll, labels);
     }
 }
 
-QString TfrmTarvik::AskPdfFileName()
+QString TfrmTarvik::AskExportFileName()
 {
     const QString base = FCurrentFile.isEmpty() ? QStringLiteral("cover") : QFileInfo(FCurrentFile).completeBaseName();
-    const QString start = TVKRegistry::ReadPreference(TVKRegistry::prFileSaveDir) + base + QStringLiteral(".pdf");
-    QFileDialog dialog(this, QString(), start, QStringLiteral("PDF (*.pdf)"));
+    // The name starts without an extension: the type chosen in the filter
+    // list gives it one, and a name typed with ".pdf", ".svg" or ".png"
+    // keeps its own.
+    const QString start = TVKRegistry::ReadPreference(TVKRegistry::prFileSaveDir) + base;
+    QFileDialog dialog(this, QString(), start);
+    dialog.setNameFilters(ExportFileFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(ExportSuffix(TExportFormat::Pdf));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(ExportSuffix(ExportFormatOfFilter(filter)));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().first();
+    return WithExportSuffix(dialog.selectedFiles().first(), ExportFormatOfFilter(dialog.selectedNameFilter()));
 }
 
 void TfrmTarvik::mnuExportPdfClick()
 {
-    const QString path = PdfFileChooser ? PdfFileChooser() : AskPdfFileName();
+    const QString path = ExportFileChooser ? ExportFileChooser() : AskExportFileName();
     if (path.isEmpty())
         return;
     ciclaSuPagine();
+    TExportTarget target;
+    target.FileName = path;
+    target.Format = ExportFormatOf(path).value_or(TExportFormat::Pdf);
     // The sheets are those of the printer's paper.
-    QPageSize paper(QPageSize::A4);
     if (auto *printer = dynamic_cast<TPrinterJob *>(&Printer()))
-        paper = printer->Printer().pageLayout().pageSize();
+        target.Paper = printer->Printer().pageLayout().pageSize();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TPrintOutcome outcome = ExportCoverPdf(CoverDocument(), heldPrintOptions(), pkAll, paper, path);
+    const TPrintOutcome outcome = ExportCover(CoverDocument(), heldPrintOptions(), pkAll, target);
     QApplication::restoreOverrideCursor();
     if (outcome.Status == TPrintOutcome::Failed) {
         TTarvikApplication::LogError(outcome.Reason);

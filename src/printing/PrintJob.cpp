@@ -1,5 +1,7 @@
 #include "PrintJob.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QRectF>
 
 TPrinterMargins PrinterMarginsOf(const QPageLayout &layout)
@@ -41,4 +43,9 @@ void TPrintJob::Draw(const TDrawStep &step)
     if (FAborted)
         return;
     DoDraw(step);
+}
+
+void TPrintJob::PaintPicture(QPainter &painter, const QRect &rect, const QImage &picture, const QRect &source, bool)
+{
+    painter.drawImage(rect, picture, source);
 }

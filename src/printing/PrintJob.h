@@ -23,7 +23,9 @@
 
 #include <functional>
 
+class QImage;
 class QPainter;
+class QRect;
 
 // The sheet held upright, in inches.
 struct TPrinterMargins {
@@ -76,6 +78,12 @@ public:
 
     // Called before every drawing step; may call AbortJob.
     std::function<void()> BetweenSteps;
+
+    // Paints `source` of the picture stretched over `rect`, inside a drawing
+    // step. A job that writes a file may keep a picture read from a JPEG
+    // file as JPEG there; the others simply draw it.
+    virtual void PaintPicture(QPainter &painter, const QRect &rect, const QImage &picture, const QRect &source,
+                              bool fromJpeg);
 
 protected:
     virtual void DoDraw(const TDrawStep &step) = 0;

@@ -4,6 +4,8 @@
 #include "PictureCrop.h"
 #include "VelImgUtils.h"
 
+#include <QFileInfo>
+
 QSize PrintPictureSize(QSize picture, QSize need)
 {
     return CoveringPictureSize(picture, need);
@@ -12,6 +14,12 @@ QSize PrintPictureSize(QSize picture, QSize need)
 QImage ReadPrintPicture(const QString &path, QSize need, QString *error)
 {
     return ReadPicture(path, [need](QSize full) { return PrintPictureSize(full, need); }, error);
+}
+
+bool IsJpegPicture(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == u"jpg" || suffix == u"jpeg" || suffix == u"jpe" || suffix == u"jfif";
 }
 
 QRect PrintSourceRect(QSize picture, QSize target, const TImageElementRecord &image, bool keepProportions)

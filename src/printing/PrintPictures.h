@@ -22,6 +22,10 @@ QSize PrintPictureSize(QSize picture, QSize need);
 // Null when it cannot be read; *error says why.
 QImage ReadPrintPicture(const QString &path, QSize need, QString *error = nullptr);
 
+// Whether the picture at `path` is read as a JPEG (by its file name's
+// extension, as the loader decides): a file written from it may keep it so.
+bool IsJpegPicture(const QString &path);
+
 // The part of a picture of `picture` pixels that is stretched over a
 // rectangle of `target` device pixels. This is the one place that chooses
 // it: a picture fitted to a surface keeps its proportions, when asked to, by

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 using VelMeasureRoutines::InchesToPrinterPixelsX;
 using VelMeasureRoutines::InchesToPrinterPixelsY;
@@ -36,7 +37,98 @@ bool OnSurface(const TImageElementRecord &r, TSurfaceCode code)
     return r.SurfaceIndex == code;
 }
 
+const QString PreferencesKey = QStringLiteral("Preferences");
+const QString BleedName = QStringLiteral("PrintBleed");
+const QString CaseSizeName = QStringLiteral("PrintCaseSize");
+
+constexpr double MmPerInch = 25.4;
+
 } // namespace
+
+double BoundedBleedMm(double mm)
+{
+    if (!std::isfinite(mm))
+        return 0;
+    return std::clamp(mm, 0.0, MaxBleedMm);
+}
+
+double ReadPrintBleed()
+{
+    const QString stored = TVKRegistry::ReadRegString(QString(), PreferencesKey, BleedName, QStringLiteral("0"));
+    bool ok = false;
+    const double mm = stored.trimmed().toDouble(&ok);
+    return ok ? BoundedBleedMm(mm) : 0.0;
+}
+
+void WritePrintBleed(double mm)
+{
+    TVKRegistry::WriteRegString(QString(), PreferencesKey, BleedName, QString::number(BoundedBleedMm(mm)));
+}
+
+bool ReadPrintCaseSize()
+{
+    return TVKRegistry::ReadRegString(QString(), PreferencesKey, CaseSizeName, QStringLiteral("0"))
+        == QLatin1String("1");
+}
+
+void WritePrintCaseSize(bool on)
+{
+    TVKRegistry::WriteRegString(QString(), PreferencesKey, CaseSizeName, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+TCoverPageGeometry CoverPageGeometry(TPrintKind kind, const TCoverSettings &s, const TCoverPrintOptions &o)
+{
+    TCoverPageGeometry g;
+    switch (kind) {
+    case pkFrontInside: g.Surface = QRectF(0, 0, s.InsideWidth + s.FrontWidth, s.FrontHeight); break;
+    case pkFront: g.Surface = QRectF(0, 0, s.FrontWidth, s.FrontHeight); break;
+    case pkInside: g.Surface = QRectF(0, 0, s.InsideWidth, s.InsideHeight); break;
+    case pkBack: g.Surface = QRectF(0, 0, s.BackWidth, s.BackHeight); break;
+    default: return g;
+    }
+    g.Cut = g.Surface;
+    if (o.CaseSize && kind != pkBack) {
+        const double side = JewelCaseMm / MmPerInch;
+        const double top = (g.Surface.height() - side) / 2;
+        if (kind == pkFrontInside)
+            g.Cut = QRectF(s.InsideWidth - side, top, 2 * side, side);
+        else
+            g.Cut = QRectF((g.Surface.width() - side) / 2, top, side, side);
+    }
+    const double bleed = BoundedBleedMm(o.BleedMm) / MmPerInch;
+    g.Reach = g.Surface.united(g.Cut.adjusted(-bleed, -bleed, bleed, bleed));
+    return g;
+}
+
+QRectF ReachOut(const QRectF &r, const QRectF &surface, const QRectF &reach, double slack)
+{
+    QRectF out = r;
+    if (std::abs(r.left() - surface.left()) <= slack)
+        out.setLeft(reach.left());
+    if (std::abs(r.top() - surface.top()) <= slack)
+        out.setTop(reach.top());
+    if (std::abs(r.right() - surface.right()) <= slack)
+        out.setRight(reach.right());
+    if (std::abs(r.bottom() - surface.bottom()) <= slack)
+        out.setBottom(reach.bottom());
+    return out;
+}
+
+QRect ReachOut(const QRect &r, const QRect &surface, const QRect &reach, int slack)
+{
+    // Right and bottom as one past the last pixel, as device rectangles are
+    // made (DeviceRect).
+    int left = r.left(), top = r.top(), right = r.left() + r.width(), bottom = r.top() + r.height();
+    if (std::abs(left - surface.left()) <= slack)
+        left = reach.left();
+    if (std::abs(top - surface.top()) <= slack)
+        top = reach.top();
+    if (std::abs(right - (surface.left() + surface.width())) <= slack)
+        right = reach.left() + reach.width();
+    if (std::abs(bottom - (surface.top() + surface.height())) <= slack)
+        bottom = reach.top() + reach.height();
+    return DeviceRect(left, top, right, bottom);
+}
 
 TCoverPrintOptions ReadPrinterMargins()
 {
@@ -54,6 +146,8 @@ TCoverPrintOptions ReadCoverPrintOptions()
     o.Portrait = ReadPreference(prPrintPortrait) == QLatin1String("1");
     o.SeparationLines = ReadPreference(prPrintSeparationLines) == QLatin1String("1");
     o.CuttingGuides = ReadPreference(prPrintCuttingGuides) == QLatin1String("1");
+    o.BleedMm = ReadPrintBleed();
+    o.CaseSize = ReadPrintCaseSize();
     return o;
 }
 
@@ -99,17 +193,32 @@ int TElementPrinter::Y(double inches) const
     return InchesToPrinterPixelsY(float(inches), float(FJob.ResolutionY()));
 }
 
-QImage TElementPrinter::LoadPrintPicture(const TImageElementRecord &image, QSize need)
+QImage TElementPrinter::LoadPrintPicture(const TImageElementRecord &image, QSize need, bool *fromJpeg)
 {
     // The record holds the path the element shows; a document read from a
     // file may hold a path that has moved next to the document since.
     const QString path = LocateImage(image.ImageFileName, FDocumentPath);
+    if (fromJpeg)
+        *fromJpeg = IsJpegPicture(path);
     QImage picture;
     if (!path.isEmpty() && !need.isEmpty())
         picture = ReadPrintPicture(path, need);
     if (picture.isNull() && !need.isEmpty() && !FUnreadable.contains(image.ImageFileName))
         FUnreadable.append(image.ImageFileName);
     return picture;
+}
+
+void TElementPrinter::SetPageReach(const QRect &surface, const QRect &reach)
+{
+    FPageSurface = surface;
+    FPageReach = reach;
+}
+
+QRect TElementPrinter::FittedPictureRect(const TImageElementRecord &image, const QRect &rect) const
+{
+    if (image.FitStyle == fsNone || FPageSurface.isNull() || FPageReach == FPageSurface)
+        return rect;
+    return ReachOut(rect, FPageSurface, FPageReach);
 }
 
 void TElementPrinter::PrintSizedImage(const TImageElementRecord &image, double h, double v)
@@ -128,10 +237,13 @@ void TElementPrinter::PrintSizedImage(const TImageElementRecord &image, double h
     // A picture without area leaves no mark on paper.
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
-    const QImage picture = LoadPrintPicture(image, rect.size());
+    rect = FittedPictureRect(image, rect);
+    bool jpeg = false;
+    const QImage picture = LoadPrintPicture(image, rect.size(), &jpeg);
     if (picture.isNull())
         return;
-    VelPrinterUtils::PrintStretchedImage(FJob, rect, picture, PrintSourceRect(picture.size(), rect.size(), image, FKeepProportions));
+    VelPrinterUtils::PrintStretchedImage(FJob, rect, picture,
+                                         PrintSourceRect(picture.size(), rect.size(), image, FKeepProportions), jpeg);
 }
 
 void TElementPrinter::PrintHalfImage(int half, const TImageElementRecord &image, float h, float v)
@@ -139,20 +251,21 @@ void TElementPrinter::PrintHalfImage(int half, const TImageElementRecord &image,
     if (FJob.PrintAborted())
         return;
     const int left = X(h), top = Y(v);
-    const QRect rect = half == 1
+    const QRect cover = half == 1
         ? DeviceRect(left, top, left + X(FSettings.FrontWidth), top + Y(FSettings.FrontHeight))
         : DeviceRect(left, top, left + X(FSettings.InsideWidth), top + Y(FSettings.InsideHeight));
-    if (rect.width() <= 0 || rect.height() <= 0)
+    if (cover.width() <= 0 || cover.height() <= 0)
         return;
     // The whole picture spans both covers: it is read for twice the width.
-    const QSize whole(rect.width() * 2, rect.height());
-    const QImage picture = LoadPrintPicture(image, whole);
+    const QSize whole(cover.width() * 2, cover.height());
+    bool jpeg = false;
+    const QImage picture = LoadPrintPicture(image, whole, &jpeg);
     if (picture.isNull())
         return;
     const QRect source = HalfSourceRect(PrintSourceRect(picture.size(), whole, image, FKeepProportions), half);
     if (source.isEmpty())
         return;
-    VelPrinterUtils::PrintStretchedImage(FJob, rect, picture, source);
+    VelPrinterUtils::PrintStretchedImage(FJob, FittedPictureRect(image, cover), picture, source, jpeg);
 }
 
 QString TElementPrinter::fontFamily(const QString &name)
@@ -282,8 +395,16 @@ TPrintOutcome TCoverPrinter::PrintCover(TPrintKind kind)
     return outcome;
 }
 
+QRect TCoverPrinter::deviceRect(const QRectF &inches) const
+{
+    return DeviceRect(X(inches.left()), Y(inches.top()), X(inches.right()), Y(inches.bottom()));
+}
+
 void TCoverPrinter::Page(TPrintKind kind, double h, double v)
 {
+    // Pictures fitted to a surface reach into the bleed of this page.
+    const TCoverPageGeometry g = CoverPageGeometry(kind, FSettings, FOptions);
+    SetPageReach(deviceRect(g.Surface.translated(h, v)), deviceRect(g.Reach.translated(h, v)));
     PrintBackgrounds(kind, h, v);
     PrintElements(kind, h, v);
     PrintCoverLines(kind, h, v);
@@ -292,8 +413,12 @@ void TCoverPrinter::Page(TPrintKind kind, double h, double v)
 void TCoverPrinter::PrintBackgrounds(TPrintKind kind, double h, double v)
 {
     const TCoverSettings &s = FSettings;
-    auto fill = [this](TColorIndex colour, double left, double top, double right, double bottom) {
-        const QRect r = DeviceRect(X(left), Y(top), X(right), Y(bottom));
+    // Each fill runs out into the bleed on the page's outer edges; the
+    // edges along a fold stay where they are.
+    const TCoverPageGeometry g = CoverPageGeometry(kind, s, FOptions);
+    const QRectF surface = g.Surface.translated(h, v), reach = g.Reach.translated(h, v);
+    auto fill = [&](TColorIndex colour, double left, double top, double right, double bottom) {
+        const QRect r = deviceRect(ReachOut(QRectF(QPointF(left, top), QPointF(right, bottom)), surface, reach));
         const QColor c = ColorToQColor(FSettings.Colors[colour]);
         FJob.Draw([r, c](QPainter &p) { p.fillRect(r, c); });
     };
@@ -398,31 +523,23 @@ void TCoverPrinter::Line(double x1, double y1, double x2, double y2)
 void TCoverPrinter::PrintCoverLines(TPrintKind kind, double h, double v)
 {
     const TCoverSettings &s = FSettings;
-    double W = 0, H = 0;
     QList<double> folds;
     switch (kind) {
     case pkFrontInside:
-        W = s.InsideWidth + s.FrontWidth;
-        H = s.FrontHeight;
         folds = {h + s.InsideWidth};
         break;
     case pkFront:
-        W = s.FrontWidth;
-        H = s.FrontHeight;
-        break;
     case pkInside:
-        W = s.InsideWidth;
-        H = s.InsideHeight;
         break;
     case pkBack:
-        W = s.BackWidth;
-        H = s.BackHeight;
         folds = {h + s.LeftSpineWidth, h + s.BackWidth - s.RightSpineWidth};
         break;
     default:
         return;
     }
-    const double left = h, right = h + W, top = v, bottom = v + H;
+    // The lines mark the cut, wherever the bleed takes the colours.
+    const QRectF cut = CoverPageGeometry(kind, s, FOptions).Cut.translated(h, v);
+    const double left = cut.left(), right = cut.right(), top = cut.top(), bottom = cut.bottom();
 
     // The outline covers the box's pixels from its left to one before its
     // right edge, and the same downward.
@@ -435,9 +552,8 @@ void TCoverPrinter::PrintCoverLines(TPrintKind kind, double h, double v)
     });
 
     if (FOptions.SeparationLines) {
-        const double foldHeight = kind == pkFrontInside ? s.InsideHeight : H;
         for (double x : folds)
-            Line(x, top, x, top + foldHeight);
+            Line(x, top, x, bottom);
     }
 
     if (FOptions.CuttingGuides) {

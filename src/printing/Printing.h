@@ -14,6 +14,8 @@
 #include "CDDataTypes.h"
 
 #include <QHash>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -30,8 +32,14 @@ enum TPrintKind {
     pkFrontAndBack,    // the front cover, then the back cover
 };
 
+// Bleed: how far surface colours and pictures fitted to a surface run past
+// the cut line, so that a cut a little off the line leaves no white edge.
+constexpr double MaxBleedMm = 5.0;
+// The booklet a jewel case takes: 120 x 120 mm.
+constexpr double JewelCaseMm = 120.0;
+
 // The print options: the margins the main window holds, the copy count, and
-// the three persisted check boxes of the print dialog.
+// the persisted options of the print dialog.
 struct TCoverPrintOptions {
     float XMargin = 0.2f; // inches from the left edge of the sheet held upright
     float YMargin = 0.5f; // inches from its top edge
@@ -39,7 +47,20 @@ struct TCoverPrintOptions {
     bool Portrait = false;
     bool SeparationLines = true;
     bool CuttingGuides = false;
+    double BleedMm = 0;    // 0 to MaxBleedMm
+    bool CaseSize = false; // front and inside cut at the jewel case's 120 x 120 mm
 };
+
+// The bleed in millimetres brought into 0 to MaxBleedMm; anything that is
+// not a number is 0.
+double BoundedBleedMm(double mm);
+// "PrintBleed" (millimetres, default 0) and "PrintCaseSize" ("1" on,
+// default off) in "Preferences". A stored value that cannot be read gives
+// the default.
+double ReadPrintBleed();
+void WritePrintBleed(double mm);
+bool ReadPrintCaseSize();
+void WritePrintCaseSize(bool on);
 
 // The printer's margins as stored in "XPrinterMargin" and "YPrinterMargin"
 // (inches), in XMargin and YMargin; the other options keep their defaults.
@@ -48,7 +69,7 @@ TCoverPrintOptions ReadPrinterMargins();
 
 // The options as the print dialog starts with them: the check boxes from
 // "PrintPortrait", "PrintSeparationLines" and "PrintCuttingGuides" ("1" on),
-// the margins from "XPrinterMargin" and "YPrinterMargin", one copy. A stored
+// the bleed and the case size as above, the margins from "XPrinterMargin" and "YPrinterMargin", one copy. A stored
 // value that cannot be read throws ETarvikError.
 TCoverPrintOptions ReadCoverPrintOptions();
 
@@ -75,7 +96,32 @@ struct TPrintOutcome {
     QString Reason;
     // Pictures left out because their files could not be read.
     QStringList UnreadablePictures;
+    // The files an export wrote.
+    QStringList FilesWritten;
 };
+
+// Where the parts of a page of kind pkFrontInside to pkBack lie, inches from
+// the layout's top-left corner. Surface: the surfaces of the page together.
+// Cut: where the outline, the separation lines and the cutting guides are
+// drawn; the surface itself, or with the case size the 120 x 120 mm
+// booklet of the front and inside covers (a front-and-inside page folds in
+// its middle, so each cover's half is 120 mm wide on its side of the fold).
+// Reach: how far the surface colours and the pictures fitted to a surface
+// go on the page's outer edges: the surface, or the cut line plus the bleed
+// where that lies further out.
+struct TCoverPageGeometry {
+    QRectF Surface;
+    QRectF Cut;
+    QRectF Reach;
+};
+TCoverPageGeometry CoverPageGeometry(TPrintKind kind, const TCoverSettings &settings,
+                                     const TCoverPrintOptions &options);
+
+// `r` with each edge that lies on an edge of `surface` moved out to the
+// same edge of `reach`; edges inside the surface (a fold) stay. `slack`:
+// how near an edge counts as on it.
+QRectF ReachOut(const QRectF &r, const QRectF &surface, const QRectF &reach, double slack = 1e-4);
+QRect ReachOut(const QRect &r, const QRect &surface, const QRect &reach, int slack = 1);
 
 // The job title: the document's file name without its folder, or
 // "Tarvik file" for a document never saved.
@@ -103,8 +149,17 @@ public:
     void PrintText(const TTextElementRecord &text, double across, double down);
 
     // The image's picture read at the size a rectangle of `need` device
-    // pixels asks for, null when it cannot be read.
-    QImage LoadPrintPicture(const TImageElementRecord &image, QSize need);
+    // pixels asks for, null when it cannot be read. *fromJpeg: it was read
+    // from a JPEG file.
+    QImage LoadPrintPicture(const TImageElementRecord &image, QSize need, bool *fromJpeg = nullptr);
+
+    // The device rectangle a picture fitted to a surface is stretched over:
+    // `rect` reaching out into the bleed of the page being drawn
+    // (SetPageReach); a picture that is not fitted keeps `rect`.
+    QRect FittedPictureRect(const TImageElementRecord &image, const QRect &rect) const;
+    // The surfaces of the page being drawn and how far fitted pictures
+    // reach past them, device pixels; equal rectangles (or none) add no bleed.
+    void SetPageReach(const QRect &surface, const QRect &reach);
 
     const QStringList &UnreadablePictures() const { return FUnreadable; }
 
@@ -117,6 +172,7 @@ protected:
 private:
     QString fontFamily(const QString &name);
 
+    QRect FPageSurface, FPageReach;
     QStringList FUnreadable;
     QHash<QString, bool> FFontInstalled;
 };
@@ -140,6 +196,7 @@ public:
 
 private:
     void Page(TPrintKind kind, double h, double v);
+    QRect deviceRect(const QRectF &inches) const;
     void Line(double x1, double y1, double x2, double y2);
 
     const TCoverDocument &FDocument;

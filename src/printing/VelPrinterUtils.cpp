@@ -87,16 +87,18 @@ void PrintRotatedText(TPrintJob &job, const TCanvasText &canvas, const QString &
     }
 }
 
-void PrintStretchedImage(TPrintJob &job, const QRect &rect, const QImage &picture, const QRect &source)
+void PrintStretchedImage(TPrintJob &job, const QRect &rect, const QImage &picture, const QRect &source,
+                         bool fromJpeg)
 {
     if (picture.isNull())
         throw ETarvikError(StretchedImageError);
     const QRect from = source.isEmpty() ? picture.rect() : source;
-    job.Draw([=](QPainter &p) {
+    // A printer job keeps its steps until the job ends; it outlives them.
+    job.Draw([=, &job](QPainter &p) {
         if (!p.isActive())
             throw ETarvikError(StretchedImageError);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect, picture, from);
+        job.PaintPicture(p, rect, picture, from, fromJpeg);
     });
 }
 

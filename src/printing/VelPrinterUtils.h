@@ -62,9 +62,11 @@ QPointF RotatedTextAnchor(double x, double y, int w, int t, int angle);
 void PrintRotatedText(TPrintJob &job, const TCanvasText &canvas, const QString &text, int angle, float x, float y);
 
 // Stretches `source` of the picture (all of it when empty) into `rect`
-// (left, top, right, bottom in device pixels). Throws ETarvikError
+// (left, top, right, bottom in device pixels). `fromJpeg`: the picture was
+// read from a JPEG file (TPrintJob::PaintPicture). Throws ETarvikError
 // StretchedImageError for a picture that cannot be drawn.
-void PrintStretchedImage(TPrintJob &job, const QRect &rect, const QImage &picture, const QRect &source = QRect());
+void PrintStretchedImage(TPrintJob &job, const QRect &rect, const QImage &picture, const QRect &source = QRect(),
+                         bool fromJpeg = false);
 
 // The device rectangle from left, top, right and bottom: QRect(left, top,
 // right - left, bottom - top).

@@ -117,6 +117,7 @@ TPrintOutcome TLabelPrinter::PrintLabels(const TLabelPrintOptions &options)
         return outcome;
 
     const TPrinterMargins m = FJob.GetPrinterMargins();
+    FBleed = BoundedBleedMm(options.BleedMm) / 25.4;
     try {
         FJob.SetOrientation(QPageLayout::Portrait);
         FJob.BeginJob(CoverJobTitle(FDocument.FilePath));
@@ -164,10 +165,11 @@ void TLabelPrinter::PrintLabel(double h, double v, bool border)
     const double D = s.OuterDiameter, d = s.InnerDiameter;
     const double hole = (D - d) / 2;
 
+    const double b = FBleed;
     const QColor label = ColorToQColor(s.Colors[ciRoundLabel]);
     if ((s.Colors[ciRoundLabel] & 0xFFFFFF) != 0xFFFFFF) {
-        Ellipse(h, v, D, ColorToQColor(s.Colors[ciSpare]), label, true);
-        Ellipse(h + hole, v + hole, d, Qt::white, Qt::white, true);
+        Ellipse(h - b, v - b, D + 2 * b, ColorToQColor(s.Colors[ciSpare]), label, true);
+        Ellipse(h + hole + b, v + hole + b, d - 2 * b, Qt::white, Qt::white, true);
     }
 
     // Only the first picture fitted to the label prints as the label's
@@ -201,23 +203,24 @@ void TLabelPrinter::PrintLabel(double h, double v, bool border)
 
 void TLabelPrinter::PrintLabelImage(const TImageElementRecord &image, double h, double v)
 {
-    const double D = FSettings.OuterDiameter, d = FSettings.InnerDiameter;
-    const int left = X(h), top = Y(v);
-    const QRect rect = DeviceRect(left, top, left + X(D), top + Y(D));
+    const double D = FSettings.OuterDiameter, d = FSettings.InnerDiameter, b = FBleed;
+    const int left = X(h - b), top = Y(v - b);
+    const QRect rect = DeviceRect(left, top, left + X(D + 2 * b), top + Y(D + 2 * b));
     if (rect.width() <= 0 || rect.height() <= 0)
         return;
     // Read at the size the label square needs on paper, and masked at that
     // size.
-    const QImage picture = LoadPrintPicture(image, rect.size());
+    bool jpeg = false;
+    const QImage picture = LoadPrintPicture(image, rect.size(), &jpeg);
     if (picture.isNull())
         return;
     const QImage masked = MaskToCircle(FKeepProportions ? picture.copy(CenterCropRect(picture.size(), QSizeF(1, 1)))
                                                         : picture);
     if (FJob.PrintAborted())
         return;
-    VelPrinterUtils::PrintStretchedImage(FJob, rect, masked);
+    VelPrinterUtils::PrintStretchedImage(FJob, rect, masked, QRect(), jpeg);
     const double hole = (D - d) / 2;
-    Ellipse(h + hole, v + hole, d, Qt::white, Qt::white, true);
+    Ellipse(h + hole + b, v + hole + b, d - 2 * b, Qt::white, Qt::white, true);
 }
 
 TPrintOutcome ExportLabelPdf(const TCoverDocument &document, const TLabelPrintOptions &options,

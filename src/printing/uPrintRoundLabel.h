@@ -13,6 +13,8 @@
 // (none for a white label), the first picture fitted to the label stretched
 // over the whole label square and kept inside the disc, the other pictures
 // of the label in slot order, the texts, and the two outlines of the border.
+// With a bleed the disc and the fitted picture run past the rim by it and
+// the hole is that much smaller; the border stays on the cut.
 
 #include "Printing.h"
 
@@ -35,6 +37,9 @@ constexpr double MaxLabelDiameterCm = 30.0;
 struct TLabelPrintOptions {
     std::array<bool, MaxLabelsPerPage> Positions{}; // the three Print boxes
     bool Border = true;                             // "Print the border of the label"
+    // How far the disc's colour and the picture fitted to the label run
+    // past the rim, and into the hole, 0 to MaxBleedMm.
+    double BleedMm = 0;
 };
 
 // The label settings of `settings` (diameters, labels per page, the three
@@ -83,8 +88,10 @@ private:
     void Ellipse(double left, double top, double size, const QColor &pen, const QColor &brush, bool filled);
 
     const TCoverDocument &FDocument;
+    double FBleed = 0; // inches
 };
 
-// The labels of `document` into a PDF of one sheet of `paper`.
+// The labels of `document` into a PDF of one sheet of `paper` (see also
+// ExportLabels in PdfExport.h).
 TPrintOutcome ExportLabelPdf(const TCoverDocument &document, const TLabelPrintOptions &options,
                              const QPageSize &paper, const QString &fileName);

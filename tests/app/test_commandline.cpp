@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "uPrintRoundLabel.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -55,7 +56,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("paper");
         const int open = int(TAction::OpenWindow), help = int(TAction::ShowHelp), version = int(TAction::ShowVersion),
-                  pdf = int(TAction::ExportPdf), wrong = int(TAction::UsageError);
+                  pdf = int(TAction::Export), wrong = int(TAction::UsageError);
         QTest::newRow("nothing") << QStringList() << open << int(pkAll) << "";
         QTest::newRow("a document") << QStringList{"a.tvk"} << open << int(pkAll) << "";
         QTest::newRow("help") << QStringList{"--help"} << help << int(pkAll) << "";
@@ -76,6 +77,23 @@ private slots:
         QTest::newRow("export without document") << QStringList{"--export-pdf", "o.pdf"} << wrong << int(pkAll) << "";
         QTest::newRow("export of two documents") << QStringList{"--export-pdf", "o.pdf", "a.tvk", "b.tvk"} << wrong
                                                  << int(pkAll) << "";
+        QTest::newRow("svg") << QStringList{"--export-svg", "o.svg", "--kind", "back", "--bleed", "2.5", "a.tvk"} << pdf
+                             << int(pkBack) << "";
+        QTest::newRow("png at 72") << QStringList{"--export-png", "o.png", "--dpi", "72", "a.tvk"} << pdf << int(pkAll)
+                                   << "";
+        QTest::newRow("two exports") << QStringList{"--export-pdf", "o.pdf", "--export-svg", "o.svg", "a.tvk"} << wrong
+                                     << int(pkAll) << "";
+        QTest::newRow("dpi beyond 1200") << QStringList{"--export-png", "o.png", "--dpi", "1201", "a.tvk"} << wrong
+                                         << int(pkAll) << "";
+        QTest::newRow("dpi not a number") << QStringList{"--export-png", "o.png", "--dpi", "300x", "a.tvk"} << wrong
+                                          << int(pkAll) << "";
+        QTest::newRow("dpi with svg") << QStringList{"--export-svg", "o.svg", "--dpi", "300", "a.tvk"} << wrong
+                                      << int(pkAll) << "";
+        QTest::newRow("bleed beyond 5") << QStringList{"--export-pdf", "o.pdf", "--bleed", "5.5", "a.tvk"} << wrong
+                                        << int(pkAll) << "";
+        QTest::newRow("negative bleed") << QStringList{"--export-pdf", "o.pdf", "--bleed", "-1", "a.tvk"} << wrong
+                                        << int(pkAll) << "";
+        QTest::newRow("bleed without export") << QStringList{"--bleed", "3", "a.tvk"} << wrong << int(pkAll) << "";
     }
 
     void parse()
@@ -95,6 +113,66 @@ private slots:
         QCOMPARE(cl.Paper, paper);
         if (cl.Action == TAction::OpenWindow)
             QCOMPARE(cl.Documents, arguments);
+        if (cl.Action == TAction::Export) {
+            QCOMPARE(cl.Format, arguments.contains(QStringLiteral("--export-svg")) ? TExportFormat::Svg
+                                : arguments.contains(QStringLiteral("--export-png")) ? TExportFormat::Png
+                                                                                      : TExportFormat::Pdf);
+            QCOMPARE(cl.Dpi, arguments.contains(QStringLiteral("72")) ? 72 : DefaultPngDpi);
+            QCOMPARE(cl.BleedMm.has_value(), arguments.contains(QStringLiteral("--bleed")));
+            if (cl.BleedMm)
+                QCOMPARE(*cl.BleedMm, 2.5);
+        }
+    }
+
+    // SVG and PNG through the real program: one file a sheet, the bleed
+    // from the command line over the stored one, the resolution recorded.
+    void exportsSvgAndPng()
+    {
+        TDocumentRecord record;
+        ClearDocumentRecord(record);
+        record.Colors = DefaultDocumentColors();
+        record.Colors[ciFront] = 0x0000FF; // red
+        record.Texts[0].Text = QStringLiteral("Title");
+        record.Texts[0].FontName = QStringLiteral("Arial");
+        record.Texts[0].RealFontSize = 20;
+        const QString doc = dir.filePath(QStringLiteral("export.tvk"));
+        QVERIFY(WriteDocumentFile(doc, record).Ok);
+        WritePrintBleed(1);
+        TVKRegistry::WritePreference(TVKRegistry::prPrintPortrait, QStringLiteral("1"));
+
+        const QString png = dir.filePath(QStringLiteral("front.png"));
+        TRun run = Tarvik({"--export-png", png, "--kind", "front", "--paper", "a4", "--dpi", "100", "--bleed", "4", doc});
+        QVERIFY2(run.Exit == 0, qPrintable(run.Err));
+        const QImage page = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(page.size(), QSize(827, 1169));
+        QCOMPARE(page.dotsPerMeterX(), 3937);
+        int left = page.width();
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb c = page.pixel(x, page.height() / 5);
+            if (qRed(c) > 200 && qGreen(c) < 60) {
+                left = x;
+                break;
+            }
+        }
+        // the front at the stored margin of 0.2 in, its colour 4 mm further out
+        QVERIFY2(qAbs(left - (0.2 * 100 - 4 / 25.4 * 100)) <= 1.5, qPrintable(QString::number(left)));
+
+        const QString svg = dir.filePath(QStringLiteral("all.svg"));
+        run = Tarvik({"--export-svg", svg, "--paper", "letter", doc});
+        QVERIFY2(run.Exit == 0, qPrintable(run.Err));
+        QVERIFY(!QFile::exists(svg));
+        QFile first(dir.filePath(QStringLiteral("all-1.svg")));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QVERIFY(first.readAll().contains(">Title</text>"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("all-2.svg"))));
+
+        // a sheet that cannot be written: said, and the exit is 1
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.png")));
+        run = Tarvik({"--export-png", dir.filePath(QStringLiteral("taken.png")), "--kind", "front", doc});
+        QCOMPARE(run.Exit, 1);
+        QVERIFY2(run.Err.contains(QStringLiteral("taken.png")), qPrintable(run.Err));
+        WritePrintBleed(0);
+        TVKRegistry::WritePreference(TVKRegistry::prPrintPortrait, QStringLiteral("0"));
     }
 
     void exportsWithTheStoredOptions()
@@ -234,8 +312,8 @@ private slots:
     {
         TRun run = Tarvik({QStringLiteral("--help")});
         QCOMPARE(run.Exit, 0);
-        QVERIFY(run.Out.contains(QStringLiteral("--export-pdf")));
-        QVERIFY(run.Out.contains(QStringLiteral("front-inside")));
+        for (const char *option : {"--export-pdf", "--export-svg", "--export-png", "--bleed", "--dpi", "front-inside"})
+            QVERIFY2(run.Out.contains(QLatin1String(option)), option);
 
         run = Tarvik({QStringLiteral("--version")});
         QCOMPARE(run.Exit, 0);

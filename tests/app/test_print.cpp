@@ -67,7 +67,7 @@ private slots:
         const QList<QAction *> file = w->mnuFile->actions();
         QVERIFY(file.contains(Action(*w, "mnuPrintPreview")) && file.contains(Action(*w, "mnuExportPdf")));
         QCOMPARE(Action(*w, "mnuPrintPreview")->text(), QStringLiteral("Print Pre&view..."));
-        QCOMPARE(Action(*w, "mnuExportPdf")->text(), QStringLiteral("E&xport to PDF..."));
+        QCOMPARE(Action(*w, "mnuExportPdf")->text(), QStringLiteral("E&xport..."));
     }
 
     void printPrintsTheVisibleElements()
@@ -107,14 +107,26 @@ private slots:
         QVERIFY(reds > 100);
     }
 
-    void exportWritesThePdf()
+    // One command for the three formats: the file name decides.
+    void exportWritesPdfSvgOrPng()
     {
-        const QString pdf = dir.filePath(QStringLiteral("window.pdf"));
-        w->PdfFileChooser = [pdf] { return pdf; };
+        QString chosen;
+        w->ExportFileChooser = [&chosen] { return chosen; };
+        chosen = dir.filePath(QStringLiteral("window.pdf"));
         Action(*w, "mnuExportPdf")->trigger();
-        QFile file(pdf);
+        QFile file(chosen);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
+
+        chosen = dir.filePath(QStringLiteral("window.svg"));
+        Action(*w, "mnuExportPdf")->trigger();
+        QFile svg(dir.filePath(QStringLiteral("window-1.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg "));
+
+        chosen = dir.filePath(QStringLiteral("window.PNG"));
+        Action(*w, "mnuExportPdf")->trigger();
+        QVERIFY(!QImage(dir.filePath(QStringLiteral("window-2.PNG"))).isNull());
     }
 
     void roundLabelDiameters()

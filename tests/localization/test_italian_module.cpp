@@ -25,6 +25,7 @@ const std::set<int> SameAsEnglish = {
     100,  // "&File"
     600,  // "&?", the help menu
     6120, // "cm"
+    11020, // "mm"
 };
 
 // The accelerator characters of a menu or button text, lower case: each "&"

@@ -131,6 +131,45 @@ private slots:
         QCOMPARE(TVKRegistry::ReadPreference(TVKRegistry::prPrintPortrait), QStringLiteral("0"));
     }
 
+    // The case size and the bleed are stored as they change, come back in
+    // the next dialog, and print: the front's colour past its outline.
+    void caseSizeAndBleed()
+    {
+        TImagePrintJob printer(100);
+        TCoverDocument doc = EmptyDocument();
+        doc.Settings.Colors[ciFront] = Red;
+        TCoverPrintOptions held;
+        {
+            TfrmPrinting dialog(printer, doc, held, true);
+            dialog.show();
+            QVERIFY(!Child<QCheckBox>(&dialog, "chkCaseSize")->isChecked());
+            auto *bleed = Child<TVelWinSpinEdit>(&dialog, "SpinBleed");
+            QCOMPARE(bleed->value(), 0.0);
+            bleed->setValue(9); // no more than 5 mm
+            QCOMPARE(bleed->value(), MaxBleedMm);
+            bleed->setValue(3);
+            Click(&dialog, "chkCaseSize");
+        }
+        QCOMPARE(ReadPrintBleed(), 3.0);
+        QVERIFY(ReadPrintCaseSize());
+
+        TfrmPrinting dialog(printer, doc, held, true);
+        dialog.show();
+        QVERIFY(Child<QCheckBox>(&dialog, "chkCaseSize")->isChecked());
+        QCOMPARE(dialog.ShownOptions().BleedMm, 3.0);
+        QVERIFY(dialog.ShownOptions().CaseSize);
+        Click(&dialog, "chkPortrait");
+        Click(&dialog, "rbPrintFront");
+        Click(&dialog, "btnPrint");
+        QCOMPARE(printer.Jobs().size(), 1);
+        // 0.2 in from the left edge, less the bleed from the 1 mm of the
+        // case size's cut: 2 mm further out.
+        const QRect red = Bounds(printer.Jobs()[0].Pages[0], IsRed);
+        QVERIFY2(qAbs(red.left() - (20 - 2 / 25.4 * 100)) <= 1.5, qPrintable(QString::number(red.left())));
+        WritePrintBleed(0);
+        WritePrintCaseSize(false);
+    }
+
     void kindAndCopiesReachThePrinter()
     {
         TImagePrintJob printer(20);

@@ -240,6 +240,8 @@ TLabelPrintOptions TfrmPrintLabel::ShownOptions() const
     for (int i = 0; i < MaxLabelsPerPage; ++i)
         o.Positions[size_t(i)] = FPrintBoxes[size_t(i)]->isChecked();
     o.Border = ui->chkPrintBorder->isChecked();
+    // The bleed of the print options, which this dialog is opened from.
+    o.BleedMm = ReadPrintBleed();
     return o;
 }
 

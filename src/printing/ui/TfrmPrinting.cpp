@@ -47,6 +47,16 @@ TfrmPrinting::TfrmPrinting(TPrintJob &printer, const TCoverDocument &document, T
             [store](bool on) { store(prPrintSeparationLines, on); });
     connect(ui->chkPrintCuttingGuides, &QCheckBox::clicked, this,
             [store](bool on) { store(prPrintCuttingGuides, on); });
+    // The case size and the bleed are stored as they change, as the other
+    // options are.
+    ui->chkCaseSize->setChecked(ReadPrintCaseSize());
+    connect(ui->chkCaseSize, &QCheckBox::clicked, this, [](bool on) { WritePrintCaseSize(on); });
+    ui->SpinBleed->setDecimals(1);
+    ui->SpinBleed->setIncrement(0.5);
+    ui->SpinBleed->setMinValue(0);
+    ui->SpinBleed->setMaxValue(MaxBleedMm);
+    ui->SpinBleed->setValueSilently(ReadPrintBleed());
+    connect(ui->SpinBleed, &TVelWinSpinEdit::changed, this, [this] { WritePrintBleed(ui->SpinBleed->value()); });
 
     // The picture grows with the screen's resolution.
     const QScreen *screen = this->screen();
@@ -122,6 +132,9 @@ void TfrmPrinting::LocalizeForm()
     ui->lblHorizontalMargins->setText(Str(6060));
     ui->lblVerticalMargins->setText(Str(6070));
     ui->lblCopies->setText(Str(6080));
+    ui->chkCaseSize->setText(StrOr(11000, QStringLiteral("Cut at the &jewel case's size")));
+    ui->lblBleed->setText(StrOr(11010, QStringLiteral("&Bleed")));
+    ui->lblBleedUnit->setText(StrOr(11020, QStringLiteral("mm")));
     // The preview is this program's own; a language module may not know it.
     ui->btnPreview->setText(StrOr(6185, QStringLiteral("Pre&view...")));
     ui->btnCalibration->setText(StrOr(6190, QStringLiteral("Print a &calibration sheet")));
@@ -163,6 +176,8 @@ TCoverPrintOptions TfrmPrinting::ShownOptions() const
     o.Portrait = ui->chkPortrait->isChecked();
     o.SeparationLines = ui->chkPrintSeparationLines->isChecked();
     o.CuttingGuides = ui->chkPrintCuttingGuides->isChecked();
+    o.CaseSize = ui->chkCaseSize->isChecked();
+    o.BleedMm = BoundedBleedMm(ui->SpinBleed->value());
     return o;
 }
 

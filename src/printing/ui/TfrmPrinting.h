@@ -1,7 +1,7 @@
 #pragma once
 // TfrmPrinting, the print options dialog: which covers to print, portrait
-// for single covers, separation lines and cutting guides (each stored the
-// moment it is clicked), the two paper margins in the current unit and the
+// for single covers, separation lines, cutting guides, the jewel case's size
+// and the bleed (each stored the moment it changes), the two paper margins in the current unit and the
 // copy count. Print checks the margins against the printer's unprintable
 // strips, stores them and prints through PrintCover while the dialog is
 // hidden; the dialog then closes.
