@@ -16,6 +16,7 @@
 
 #include "Printing.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <array>
@@ -83,6 +84,7 @@ private:
     void Ellipse(double left, double top, double size, const QColor &pen, const QColor &brush, bool filled);
 
     const TCoverDocument &FDocument;
+    QHash<QString, QImage> FMasked; // the label's picture masked to the disc, by file and size
 };
 
 // The labels of `document` into a PDF of one sheet of `paper`.
