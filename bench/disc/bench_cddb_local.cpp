@@ -1,8 +1,9 @@
 // Lookups in a local CDDB folder the size of a real copy's slice: 100,000
 // generated entry files in eleven category folders under /tmp. Prints the
 // time of a hit (at 1,000 files and at 100,000, which must not differ much),
-// of a miss (every file is looked at) and of the track-list window's folder
-// scan. The folder is deleted afterwards.
+// of the first miss (which makes the index of aliases, reading every file),
+// of later misses (which ask the index) and of the track-list window's
+// folder scan. The folder is deleted afterwards.
 
 #include "CDDBLocalFolder.h"
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +79,8 @@ double HitTime(const QString &root, int count)
 
 int main(int argc, char *argv[])
 {
+    QTemporaryDir cacheHome; // the index of aliases is kept here, not in the user's cache
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
     QCoreApplication app(argc, argv);
     QTemporaryDir dir(QStringLiteral("/tmp/tarvik-bench-cddb-XXXXXX"));
     const QString root = dir.path();
@@ -91,12 +95,18 @@ int main(int argc, char *argv[])
     std::printf("generated 100,000 entry files in %.1f s\n", gen.elapsed() / 1000.0);
 
     const double hitLarge = HitTime(root, 100000);
-    const double miss = Median(3, [&] {
+    auto missOnce = [&] {
         QString file;
         TCDDBDisc disc;
         if (FindLocalEntryFile(root, QStringLiteral("0badf00d"), file, disc))
             qFatal("miss expected");
-    });
+    };
+    // The first miss makes the index of aliases (every entry read once);
+    // later misses ask the index. The folder's last change must lie behind
+    // the index for it to be kept.
+    QThread::msleep(200);
+    const double firstMiss = Median(1, missOnce);
+    const double miss = Median(21, missOnce);
     int entries = 0;
     bool truncated = false;
     const double scan = Median(5, [&] {
@@ -107,7 +117,8 @@ int main(int argc, char *argv[])
 
     std::printf("FindLocalEntry hit, 1,000 files:    %8.3f ms\n", hitSmall);
     std::printf("FindLocalEntry hit, 100,000 files:  %8.3f ms\n", hitLarge);
-    std::printf("FindLocalEntry miss, 100,000 files: %8.1f ms\n", miss);
+    std::printf("FindLocalEntry first miss, 100,000 files (index made): %8.1f ms\n", firstMiss);
+    std::printf("FindLocalEntry miss, 100,000 files: %8.3f ms\n", miss);
     std::printf("LoadEntryFolder, 100,000 files:     %8.1f ms (%d entries read, %s)\n", scan, entries,
                 truncated ? "stopped at the table's size" : "whole folder");
     dir.remove();

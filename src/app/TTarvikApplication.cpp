@@ -1,11 +1,13 @@
 #include "TTarvikApplication.h"
 
 #include "ExceptionLog.h"
+#include "TVKRegistry.h"
 
 #include "MessageBoxes.h"
 #include "uResource.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 
@@ -44,4 +46,15 @@ void TTarvikApplication::ApplicationEvents1Exception(const QString &message)
 {
     LogError(message);
     MessageBoxes::ShowError(activeWindow(), message);
+}
+
+void TTarvikApplication::ScheduleFirstRunSetup(QObject *context)
+{
+    QTimer::singleShot(0, context, [] {
+        try {
+            TVKRegistry::FirstRunSetup();
+        } catch (const std::exception &e) {
+            ApplicationEvents1Exception(QString::fromUtf8(e.what()));
+        }
+    });
 }

@@ -19,4 +19,8 @@ public:
     static void ApplicationEvents1Exception(const QString &message);
     // Writes the log line only; the caller tells the user in its own words.
     static void LogError(const QString &message);
+    // The first start's file-type registration, run once the event loop
+    // takes over (after the window shows); an error reaches the user as any
+    // other does.
+    static void ScheduleFirstRunSetup(QObject *context);
 };

@@ -17,17 +17,14 @@ int main(int argc, char *argv[])
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StartLanguage();
 
-    try {
-        TVKRegistry::FirstRunSetup();
-    } catch (const std::exception &e) {
-        TTarvikApplication::ApplicationEvents1Exception(QString::fromUtf8(e.what()));
-    }
-
     TfrmTarvik window(commandLine.Documents);
     // The wizard keeps its answers for the whole run and reads its
     // preference when it is made, at start-up.
     TVKRegistry::ReadPreference(TVKRegistry::prArtistBeforeTitle);
     QApplication::restoreOverrideCursor();
     window.show();
+    // The first start registers the file types once the window is up; the
+    // desktop refreshes its caches on its own time.
+    TTarvikApplication::ScheduleFirstRunSetup(&window);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "CDDBLocalFolder.h"
 
+#include "CDDBAliasIndex.h"
 #include "CDDBParser.h"
 #include "SafeFiles.h"
 #include "uResource.h"
@@ -60,14 +61,10 @@ QStringList CategoryFolders(const QString &root)
 // Regular files only: a pipe or device node among the entries would block.
 constexpr QDir::Filters EntryFileFilter = QDir::Files | QDir::Hidden;
 
-bool ReadIfListed(const QString &path, const QString &discId, TCDDBDisc &disc, bool checkBytes)
+bool ReadIfListed(const QString &path, const QString &discId, TCDDBDisc &disc)
 {
     QByteArray bytes;
     if (SafeFiles::ReadRegularFile(path, MaxEntryFileSize, bytes) != SafeFiles::TReadStatus::Ok)
-        return false;
-    // The identifier is plain ASCII in any encoding: files that do not hold
-    // it are passed over without being parsed.
-    if (checkBytes && !bytes.contains(discId.toLatin1()))
         return false;
     const TCDDBDisc parsed = ParseEntry(SplitEntryLines(DecodeEntryText(bytes)), false, CategoryOfPath(path), path);
     if (!EntryListsDiscId(parsed, discId))
@@ -124,22 +121,20 @@ bool FindLocalEntryFile(const QString &root, const QString &discId, QString &fil
     if (IsValidDiscId(discId)) {
         for (const QString &category : categories) {
             const QString path = category + QLatin1Char('/') + discId;
-            if (ReadIfListed(path, discId, disc, false)) {
+            if (ReadIfListed(path, discId, disc)) {
                 fileName = path;
                 return true;
             }
         }
     }
-    for (const QString &category : categories) {
-        QDirIterator files(category, EntryFileFilter);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            if (ReadIfListed(path, discId, disc, true)) {
-                fileName = path;
-                return true;
-            }
+    // Entries that list the identifier beside their own: the index knows
+    // them without reading every entry.
+    const CDDBAliasIndex::TAliasIndex aliases = CDDBAliasIndex::Load(root, categories);
+    for (const QString &path : aliases.Files.value(discId.toLower()))
+        if (ReadIfListed(path, discId, disc)) {
+            fileName = path;
+            return true;
         }
-    }
     return false;
 }
 

@@ -480,14 +480,16 @@ void WriteRegBool(const QString &rootPath, const QString &subKey, const QString 
 void RegisterFileType(const QString &ext, const QString &programPath, int iconIndex, const QString &description)
 {
     Q_UNUSED(iconIndex);
-    XdgFileTypes::Register(ext, programPath, description);
+    XdgFileTypes::RefreshCaches(XdgFileTypes::Register(ext, programPath, description));
 }
 
 void AssociateFileTypes()
 {
+    // Both types first, then each cache refreshed once for the two.
     const QString program = QCoreApplication::applicationFilePath();
-    RegisterFileType(QStringLiteral("tvk"), program, 2, QStringLiteral("Tarvik file"));
-    RegisterFileType(QStringLiteral("tvt"), program, 1, QStringLiteral("Tarvik template"));
+    XdgFileTypes::TStaleCaches stale = XdgFileTypes::Register(QStringLiteral("tvk"), program, QStringLiteral("Tarvik file"));
+    stale |= XdgFileTypes::Register(QStringLiteral("tvt"), program, QStringLiteral("Tarvik template"));
+    XdgFileTypes::RefreshCaches(stale);
 }
 
 void FirstRunSetup()

@@ -151,18 +151,18 @@ bool removeIfUnchanged(const QString &path, const QString &installedPath,
     return content == rewrite(QString::fromUtf8(content)) && QFile::remove(path);
 }
 
-void runIfInstalled(const QString &program, const QString &folder)
+// Starts a cache refresh and does not wait for it: the desktop's caches
+// are its own business, and a refresh that hangs must not hang the program.
+void startIfInstalled(const QString &program, const QString &folder)
 {
     const QString exe = QStandardPaths::findExecutable(program);
     if (exe.isEmpty())
         return;
     QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setProgram(exe);
+    p.setArguments({folder});
     p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(exe, {folder});
-    if (p.waitForStarted(5000) && !p.waitForFinished(30000))
-        p.kill(); // a refresh that hangs must not hang the program
-    p.waitForFinished(1000);
+    p.startDetached();
 }
 
 } // namespace
@@ -245,7 +245,7 @@ QString installedPackage(const QString &programPath)
 
 } // namespace
 
-void Register(const QString &extension, const QString &programPath, const QString &description)
+TStaleCaches Register(const QString &extension, const QString &programPath, const QString &description)
 {
     QString ext = extension.toLower();
     while (ext.startsWith(QLatin1Char('.')))
@@ -289,10 +289,16 @@ void Register(const QString &extension, const QString &programPath, const QStrin
     const QString mimeApps = configHome() + QLatin1String("/mimeapps.list");
     writeFile(mimeApps, SetDefaultApplication(readText(mimeApps), type, DesktopFileName).toUtf8());
 
-    if (packageChanged)
-        runIfInstalled(QStringLiteral("update-mime-database"), data + QLatin1String("/mime"));
-    if (entryChanged)
-        runIfInstalled(QStringLiteral("update-desktop-database"), data + QLatin1String("/applications"));
+    return {packageChanged, entryChanged};
+}
+
+void RefreshCaches(TStaleCaches stale)
+{
+    const QString data = dataHome();
+    if (stale.Mime)
+        startIfInstalled(QStringLiteral("update-mime-database"), data + QLatin1String("/mime"));
+    if (stale.Desktop)
+        startIfInstalled(QStringLiteral("update-desktop-database"), data + QLatin1String("/applications"));
 }
 
 } // namespace XdgFileTypes

@@ -8,8 +8,10 @@
 //   with the program and whose MimeType lists every registered type;
 // - the type's entry in [Default Applications] of $XDG_CONFIG_HOME/mimeapps.list.
 // Afterwards update-mime-database and update-desktop-database refresh the
-// desktop's caches when they are installed. Registering again rewrites the
-// same files with the same content; entries of other programs are kept.
+// desktop's caches when they are installed (RefreshCaches, once for all the
+// types registered together, without waiting for them). Registering again
+// rewrites the same files with the same content; entries of other programs
+// are kept.
 //
 // An installed program (one whose prefix holds share/applications/
 // tarvik.desktop beside its bin folder) has its types, desktop entry and
@@ -28,7 +30,24 @@ namespace XdgFileTypes {
 inline const QString DesktopFileName = QStringLiteral("tarvik.desktop");
 
 QString MimeTypeOfExtension(const QString &ext);
-void Register(const QString &ext, const QString &programPath, const QString &description);
+
+// The desktop's caches that a registration made stale.
+struct TStaleCaches {
+    bool Mime = false;    // the shared-mime-info database of the user's data folder
+    bool Desktop = false; // the desktop entries' MIME cache
+    TStaleCaches &operator|=(TStaleCaches other)
+    {
+        Mime = Mime || other.Mime;
+        Desktop = Desktop || other.Desktop;
+        return *this;
+    }
+};
+
+// Writes the type's files; the caches are left to RefreshCaches.
+TStaleCaches Register(const QString &ext, const QString &programPath, const QString &description);
+// Starts the refresh of each stale cache whose tool is installed, and
+// returns at once.
+void RefreshCaches(TStaleCaches stale);
 
 // The desktop entry installed with the program at `programPath`, which need
 // not exist.

@@ -202,7 +202,9 @@ QImage TElementPrinter::LoadPrintPicture(const TImageElementRecord &image, QSize
         *fromJpeg = IsJpegPicture(path);
     QImage picture;
     if (!path.isEmpty() && !need.isEmpty())
-        picture = ReadPrintPicture(path, need);
+        picture = FPictures.Read(path, need);
+    if (FPictures.Recording())
+        return picture;
     if (picture.isNull() && !need.isEmpty() && !FUnreadable.contains(image.ImageFileName))
         FUnreadable.append(image.ImageFileName);
     return picture;
@@ -307,6 +309,14 @@ TCoverPrinter::TCoverPrinter(TPrintJob &job, const TCoverDocument &document, con
 
 TPrintOutcome TCoverPrinter::PrintCover(TPrintKind kind)
 {
+    if (!FPictures.Recording()) {
+        // A rehearsal that draws nothing lists the pictures the job reads.
+        TRehearsalJob rehearsal(FJob);
+        TCoverPrinter dry(rehearsal, FDocument, FOptions);
+        dry.FPictures.StartRecording();
+        dry.PrintCover(kind);
+        FPictures.Plan(dry.FPictures.Requests());
+    }
     FJob.ClearAborted();
     const bool portrait = FOptions.Portrait;
     const TPrinterMargins m = FJob.GetPrinterMargins();

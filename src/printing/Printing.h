@@ -12,6 +12,7 @@
 // printer's own resolution.
 
 #include "CDDataTypes.h"
+#include "PrintPictureReads.h"
 
 #include <QHash>
 #include <QRect>
@@ -168,6 +169,8 @@ protected:
     const TCoverSettings &FSettings;
     QString FDocumentPath;
     bool FKeepProportions;
+    // Rehearsed before a job, so the job's pictures are decoded ahead.
+    TPrintPictureReads FPictures;
 
 private:
     QString fontFamily(const QString &name);

@@ -1,8 +1,10 @@
 #include "uPrintRoundLabel.h"
 
 #include "DocumentColors.h"
+#include "DocumentFile.h"
 #include "PdfExport.h"
 #include "PictureCrop.h"
+#include "PrintPictures.h"
 #include "PrintJob.h"
 #include "TVKRegistry.h"
 #include "VelMeasureRoutines.h"
@@ -116,6 +118,14 @@ TPrintOutcome TLabelPrinter::PrintLabels(const TLabelPrintOptions &options)
     if (std::find(options.Positions.begin(), options.Positions.end(), true) == options.Positions.end())
         return outcome;
 
+    if (!FPictures.Recording()) {
+        // A rehearsal that draws nothing lists the pictures the sheet reads.
+        TRehearsalJob rehearsal(FJob);
+        TLabelPrinter dry(rehearsal, FDocument);
+        dry.FPictures.StartRecording();
+        dry.PrintLabels(options);
+        FPictures.Plan(dry.FPictures.Requests());
+    }
     const TPrinterMargins m = FJob.GetPrinterMargins();
     FBleed = BoundedBleedMm(options.BleedMm) / 25.4;
     try {
@@ -210,12 +220,22 @@ void TLabelPrinter::PrintLabelImage(const TImageElementRecord &image, double h, 
         return;
     // Read at the size the label square needs on paper, and masked at that
     // size.
-    bool jpeg = false;
-    const QImage picture = LoadPrintPicture(image, rect.size(), &jpeg);
-    if (picture.isNull())
+    // Every position of the sheet shows the same picture: it is read and
+    // masked once and drawn as the same image, which a PDF stores once.
+    const QString key = image.ImageFileName + QLatin1Char('\n') + QString::number(rect.width()) + QLatin1Char('x')
+                        + QString::number(rect.height());
+    auto found = FMasked.constFind(key);
+    if (found == FMasked.constEnd()) {
+        const QImage picture = LoadPrintPicture(image, rect.size());
+        found = FMasked.insert(key, picture.isNull() ? QImage()
+                                                     : MaskToCircle(FKeepProportions ? picture.copy(CenterCropRect(
+                                                                                           picture.size(), QSizeF(1, 1)))
+                                                                                     : picture));
+    }
+    const bool jpeg = IsJpegPicture(LocateImage(image.ImageFileName, FDocumentPath));
+    const QImage masked = *found;
+    if (masked.isNull())
         return;
-    const QImage masked = MaskToCircle(FKeepProportions ? picture.copy(CenterCropRect(picture.size(), QSizeF(1, 1)))
-                                                        : picture);
     if (FJob.PrintAborted())
         return;
     VelPrinterUtils::PrintStretchedImage(FJob, rect, masked, QRect(), jpeg);

@@ -18,6 +18,7 @@
 
 #include "Printing.h"
 
+#include <QHash>
 #include <QImage>
 
 #include <array>
@@ -89,6 +90,7 @@ private:
 
     const TCoverDocument &FDocument;
     double FBleed = 0; // inches
+    QHash<QString, QImage> FMasked; // the label's picture masked to the disc, by file and size
 };
 
 // The labels of `document` into a PDF of one sheet of `paper` (see also

@@ -2,6 +2,7 @@
 // (browsing, lookup, writing a local copy and its path checks) and the CD
 // player database.
 
+#include "CDDBAliasIndex.h"
 #include "CDDBLocalFolder.h"
 #include "CDDBParser.h"
 #include "CDPlayerDatabase.h"
@@ -252,6 +253,69 @@ private slots:
         QCOMPARE(found, file.isEmpty() ? QString() : dir.filePath(file));
         if (!file.isEmpty())
             QCOMPARE(disc.Category, file.section(QLatin1Char('/'), 0, 0));
+    }
+
+    // Identifiers listed beside an entry's own come from the index in the
+    // cache folder, made again when a file is added, removed or replaced;
+    // a cache that is damaged, a link or points outside the folder is not
+    // believed.
+    void aliasIndex()
+    {
+        QTemporaryDir dir;
+        const QString entry = dir.filePath(QStringLiteral("rock/0badc0de"));
+        WriteFile(entry, "DISCID=0badc0de,12345678\nDTITLE=A / B\n");
+        QString found;
+        TCDDBDisc disc;
+        auto find = [&](const char *id) {
+            found.clear();
+            return FindLocalEntryFile(dir.path(), QLatin1String(id), found, disc) ? found : QString();
+        };
+        QCOMPARE(find("12345678"), entry);
+        const QString cache = CDDBAliasIndex::CacheFileName(dir.path());
+        QVERIFY(ReadFile(cache).contains("alias 12345678 rock%2F0badc0de\n"));
+
+        // added in a new category and in an old one
+        WriteFile(dir.filePath(QStringLiteral("jazz/aaaaaaaa")), "DISCID=aaaaaaaa,0E0E0E0E\nDTITLE=C / D\n");
+        QCOMPARE(find("0e0e0e0e"), dir.filePath(QStringLiteral("jazz/aaaaaaaa")));
+        WriteFile(dir.filePath(QStringLiteral("rock/bbbbbbbb")), "DISCID=bbbbbbbb,0f0f0f0f\nDTITLE=E / F\n");
+        QCOMPARE(find("0F0F0F0F"), dir.filePath(QStringLiteral("rock/bbbbbbbb")));
+
+        // replaced, as the local copy writer replaces a file
+        WriteFile(entry + QStringLiteral(".new"), "DISCID=0badc0de\nDTITLE=A / B\n");
+        QVERIFY(::rename(QFile::encodeName(entry + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(entry).constData())
+                == 0);
+        QCOMPARE(find("12345678"), QString());
+        QCOMPARE(find("0badc0de"), entry);
+
+        // a file changed in place keeps its folder's time: a miss is
+        // answered by the index, without reading the entries (once the
+        // folder's times lie behind the index, which is then trusted)
+        QTest::qWait(150);
+        QCOMPARE(find("01010101"), QString());
+        {
+            QFile inPlace(dir.filePath(QStringLiteral("rock/bbbbbbbb")));
+            QVERIFY(inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            inPlace.write("DISCID=bbbbbbbb,0f0f0f0f,77777777\nDTITLE=E / F\n");
+        }
+        QCOMPARE(find("77777777"), QString());
+
+        // a damaged cache, a link, an alias outside the folder: made again
+        const QByteArray good = ReadFile(cache);
+        const QList<QByteArray> bad = {QByteArray(), good.left(good.size() - 3),
+                                       good + "alias 77777777 ..%2F..%2Fetc%2Fpasswd\n"};
+        for (const QByteArray &bytes : bad) {
+            QFile::remove(cache);
+            WriteFile(cache, bytes);
+            QCOMPARE(find("77777777"), dir.filePath(QStringLiteral("rock/bbbbbbbb")));
+            QCOMPARE(find("0e0e0e0e"), dir.filePath(QStringLiteral("jazz/aaaaaaaa")));
+        }
+        QTemporaryDir elsewhere;
+        WriteFile(elsewhere.filePath(QStringLiteral("index")), good);
+        QFile::remove(cache);
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("index")), cache));
+        QCOMPARE(find("77777777"), dir.filePath(QStringLiteral("rock/bbbbbbbb")));
+        QCOMPARE(ReadFile(elsewhere.filePath(QStringLiteral("index"))), good); // the link's target untouched
     }
 
     void localCopyPath_data()

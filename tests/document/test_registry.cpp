@@ -541,17 +541,50 @@ private slots:
         RegisterFileType(QStringLiteral("tvt"), program, 1, QStringLiteral("Tarvik template"));
         QCOMPARE(fileBytes(package) + fileBytes(desktop) + fileBytes(mimeApps), before);
 
-        // a program asking the desktop's database sees the types
-        const QMimeDatabase mimeDb;
-        QCOMPARE(mimeDb.mimeTypeForFile("cover.tvk", QMimeDatabase::MatchExtension).name(),
-                 QStringLiteral("application/x-tarvik"));
-        QCOMPARE(mimeDb.mimeTypeForFile("cover.tvt", QMimeDatabase::MatchExtension).comment(),
-                 QStringLiteral("Tarvik template"));
+        // the refresh runs on its own; soon after, a program asking the
+        // desktop's database sees the types
         if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
-            const QByteArray globs = fileBytes(dataHome() + "/mime/globs2");
-            QVERIFY(globs.contains("application/x-tarvik:*.tvk"));
-            QVERIFY(globs.contains("application/x-tarvik-template:*.tvt"));
+            QTRY_VERIFY_WITH_TIMEOUT(fileBytes(dataHome() + "/mime/globs2").contains("application/x-tarvik:*.tvk")
+                                         && fileBytes(dataHome() + "/mime/globs2")
+                                                .contains("application/x-tarvik-template:*.tvt"),
+                                     20000);
         }
+        const QMimeDatabase mimeDb;
+        QTRY_COMPARE_WITH_TIMEOUT(mimeDb.mimeTypeForFile("cover.tvk", QMimeDatabase::MatchExtension).name(),
+                                  QStringLiteral("application/x-tarvik"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(mimeDb.mimeTypeForFile("cover.tvt", QMimeDatabase::MatchExtension).comment(),
+                                  QStringLiteral("Tarvik template"), 20000);
+    }
+
+    // Associating both types refreshes each of the desktop's caches once,
+    // and does not wait for the refresh: the tools here log their start and
+    // then wait for a file that appears only after the association returned.
+    void associationRefreshesEachCacheOnceWithoutWaiting()
+    {
+        QTemporaryDir bin;
+        const QString log = bin.filePath("log");
+        const QString go = bin.filePath("go");
+        for (const char *tool : {"update-mime-database", "update-desktop-database"}) {
+            const QString script = bin.filePath(tool);
+            writeFileBytes(script, QStringLiteral("#!/bin/sh\necho \"%1 $1\" >> '%2'\n"
+                                                  "for i in $(seq 200); do [ -e '%3' ] && break; sleep 0.1; done\n"
+                                                  "echo done >> '%2'\n")
+                                       .arg(QLatin1String(tool), log, go)
+                                       .toUtf8());
+            QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray savedPath = qgetenv("PATH");
+        auto restore = qScopeGuard([savedPath] { qputenv("PATH", savedPath); });
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
+
+        AssociateFileTypes();
+        QTRY_COMPARE(fileBytes(log).count('\n'), 2);
+        QVERIFY(!fileBytes(log).contains("done")); // both still running
+        QVERIFY(fileBytes(log).contains("update-mime-database " + QFile::encodeName(dataHome()) + "/mime\n"));
+        QVERIFY(fileBytes(log).contains("update-desktop-database " + QFile::encodeName(dataHome()) + "/applications\n"));
+        writeFileBytes(go, "");
+        QTRY_COMPARE(fileBytes(log).count("done"), 2);
+        QCOMPARE(fileBytes(log).count('\n'), 4);
     }
 
     void desktopExecQuoting_data()

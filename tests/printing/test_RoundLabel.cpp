@@ -383,6 +383,54 @@ private slots:
         QCOMPARE(Count(page, IsInk, ticks) / 3, 10);
     }
 
+    // Three labels of one photo: the picture is read once, at the size the
+    // label needs on paper, and the PDF holds it once.
+    void threeLabelsHoldOnePicture()
+    {
+        const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+        if (pdfimages.isEmpty())
+            QSKIP("pdfimages (poppler-utils) is not installed");
+        QImage photo(1600, 1600, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 3) & 255, (x ^ y) & 255));
+        const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(photo.save(file, "JPG", 90));
+        TCoverDocument doc = LabelDocument();
+        doc.Record.Images[0] = Image(file, TSurfaceCode::RoundLabel, 0, 0, 1, 1, fsRoundLabel);
+        doc.Record.Images[1] = Image(file, TSurfaceCode::RoundLabel, 0.5f, 0.5f, 1, 1); // a corner picture too
+        auto images = [&](const TLabelPrintOptions &positions) {
+            const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+            if (ExportLabelPdf(doc, positions, QPageSize(QPageSize::A4), pdf).Status != TPrintOutcome::Printed)
+                return QStringList();
+            QProcess list;
+            list.start(pdfimages, {QStringLiteral("-list"), pdf});
+            list.waitForFinished();
+            // a row a drawing of a picture; the picture's object is stored once
+            QStringList stored, seen;
+            const QStringList rows = QString::fromLatin1(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            for (const QString &row : rows.mid(2)) { // past the two heading lines
+                const QStringList f = row.simplified().split(' ');
+                if (!seen.contains(f.value(10)))
+                    stored << row;
+                seen << f.value(10);
+            }
+            return stored;
+        };
+        const QStringList one = images(Positions(true, false, false));
+        const QStringList three = images(Positions(true, true, true));
+        QCOMPARE(one.size(), 2);   // the masked label picture and the corner picture
+        QCOMPARE(three.size(), 2); // the same two, drawn three times each
+        // The label's picture at no less than the 11.5 cm square needs at 300 ppi.
+        const int side = Px(CmToInches(11.5f));
+        bool labelSized = false;
+        for (const QString &row : three) {
+            const QStringList f = row.simplified().split(' ');
+            labelSized = labelSized || (f.value(3).toInt() >= side && f.value(4).toInt() >= side);
+        }
+        QVERIFY2(labelSized, qPrintable(three.join('\n')));
+    }
+
     void labelSheetThroughPdf()
     {
         TCoverDocument doc = LabelDocument();
