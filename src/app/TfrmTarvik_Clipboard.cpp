@@ -3,6 +3,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "ClipboardBlock.h"
 #include "DocumentFile.h"
 #include "MessageBoxes.h"
