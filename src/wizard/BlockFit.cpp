@@ -58,7 +58,9 @@ struct TCandidate {
 std::vector<TCandidate> Candidates(const QStringList &lines, const QFont &font, int points, int maxColumns)
 {
     std::vector<TCandidate> out;
-    const int most = std::max(1, std::min<int>(maxColumns, int(lines.size())));
+    // a column of a few lines beside another reads as a table, not a list
+    constexpr int FewestLinesInColumn = 4;
+    const int most = std::max(1, std::min<int>(maxColumns, int(lines.size()) / FewestLinesInColumn));
     for (int c = 1; c <= most; ++c) {
         TCandidate k;
         k.Parts = Split(lines, c);

@@ -36,9 +36,10 @@ struct TColumns {
     double Gap = 0;           // between two columns, inches
 };
 
-// The fewest columns (1..maxColumns) that give the largest size at which
-// the lines fit a box of `width` x `height` inches; the size is the
-// style's `points` or less, whole points, not below `minPoints`.
+// The fewest columns (1..maxColumns, each of 4 lines or more) that give the
+// largest size at which the lines fit a box of `width` x `height` inches;
+// the size is the style's `points` or less, whole points, not below
+// `minPoints`.
 TColumns FitColumns(const QStringList &lines, const QFont &font, int points, double width, double height,
                     int maxColumns, int minPoints);
 

@@ -213,7 +213,10 @@ private slots:
             l += QStringLiteral("\t4:33");
         const BlockFit::TColumns c = BlockFit::FitColumns(lines, font, 11, 4.2, 4.3, 4, 5);
         QCOMPARE(c.Parts.size() > 1, severalColumns);
-        QCOMPARE(c.Parts.join(QStringList{}), lines); // every line once, in order
+        QStringList all;
+        for (const QStringList &part : c.Parts)
+            all += part;
+        QCOMPARE(all, lines); // every line once, in order
         QVERIFY(c.PointSize >= 5 && c.PointSize <= 11);
         if (!severalColumns)
             QCOMPARE(c.PointSize, 11);
