@@ -44,6 +44,15 @@ void TTextBox::deselect()
     setTextCursor(c);
 }
 
+void TTextBox::setSelection(int start, int length)
+{
+    const int size = int(toPlainText().size());
+    QTextCursor c = textCursor();
+    c.setPosition(std::clamp(start, 0, size));
+    c.setPosition(std::clamp(start + length, 0, size), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
 bool TTextBox::IsNewLineKey(int key, Qt::KeyboardModifiers modifiers)
 {
     return (key == Qt::Key_Return || key == Qt::Key_Enter)

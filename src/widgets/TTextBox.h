@@ -23,6 +23,8 @@ public:
     int cursorPosition() const { return textCursor().position(); }
     void setCursorPosition(int position);
     void deselect();
+    // Marks `length` characters from `start`, the cursor at their end.
+    void setSelection(int start, int length);
     bool isUndoAvailable() const { return document()->isUndoAvailable(); }
 
     // Whether a key is the new-line key: Enter or Return with Ctrl or Shift.
