@@ -231,7 +231,9 @@ QWidget *TfrmTarvik::createTextPage()
         lines->addWidget(b);
     }
     btnLinesLeft->setChecked(true);
-    lines->addSpacing(8);
+    lines->addStretch();
+    v->addLayout(lines);
+    auto *spacing = new QHBoxLayout;
     lblLineSpacing = new QLabel(page);
     lblLineSpacing->setObjectName(QStringLiteral("lblLineSpacing"));
     SpinLineSpacing = new TVelWinSpinEdit(page);
@@ -242,10 +244,10 @@ QWidget *TfrmTarvik::createTextPage()
     SpinLineSpacing->setMaxValue(TTextBlock::MaxLineSpacing);
     SpinLineSpacing->setValueSilently(1.0);
     lblLineSpacing->setBuddy(SpinLineSpacing);
-    lines->addWidget(lblLineSpacing);
-    lines->addWidget(SpinLineSpacing);
-    lines->addStretch();
-    v->addLayout(lines);
+    spacing->addWidget(lblLineSpacing);
+    spacing->addWidget(SpinLineSpacing);
+    spacing->addStretch();
+    v->addLayout(spacing);
 
     // the box the lines are set in, and Shrink to fit
     grpTextBox = new QGroupBox(page);
