@@ -2012,5 +2012,50 @@
             <comment>11020</comment>
             <translation>mm</translation>
         </message>
+        <message>
+            <source>Line spacing:</source>
+            <comment>10800</comment>
+            <translation>Interlinea:</translation>
+        </message>
+        <message>
+            <source>Box</source>
+            <comment>10805</comment>
+            <translation>Riquadro</translation>
+        </message>
+        <message>
+            <source>Shrink to fit</source>
+            <comment>10810</comment>
+            <translation>Riduci per adattare</translation>
+        </message>
+        <message>
+            <source>Align the lines left</source>
+            <comment>10815</comment>
+            <translation>Allinea le righe a sinistra</translation>
+        </message>
+        <message>
+            <source>Centre the lines</source>
+            <comment>10820</comment>
+            <translation>Centra le righe</translation>
+        </message>
+        <message>
+            <source>Align the lines right</source>
+            <comment>10825</comment>
+            <translation>Allinea le righe a destra</translation>
+        </message>
+        <message>
+            <source>Distance from one line to the next, in lines</source>
+            <comment>10830</comment>
+            <translation>Distanza tra una riga e la successiva, in righe</translation>
+        </message>
+        <message>
+            <source>Draw the lines smaller, down to 5 points, until they fit the box</source>
+            <comment>10835</comment>
+            <translation>Rimpicciolisce le righe, fino a 5 punti, finché entrano nel riquadro</translation>
+        </message>
+        <message>
+            <source>Ctrl+Enter: new line. Tab: the rest of the line to the right edge</source>
+            <comment>10840</comment>
+            <translation>Ctrl+Invio: nuova riga. Tab: il resto della riga al bordo destro</translation>
+        </message>
     </context>
 </TS>

@@ -36,6 +36,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TShape;
+class TTextBox;
 class TSurfacePanel;
 class TVelCDImageElement;
 class TVelDragDrop;
@@ -289,7 +290,11 @@ public:
     enum class TPanelField {
         Text, FontName, FontSize, FontColor, Bold, Italic, Underline, Strikeout,
         Angle0, Angle90, Angle180, Angle270, Transparent, BackColor,
+        LineAlignment, LineSpacing, BoxSize, ShrinkToFit,
     };
+    // The block layout the panel shows (for a new text, and to apply).
+    TTextBlock PanelBlock() const;
+    void ShowBlockProperties(const TTextBlock &block);
     void RepaintElement(TPanelField field);
     void txtTextChange();
     void txtTextKeyUp(int key);
@@ -345,7 +350,13 @@ public:
     // Text page
     QLabel *lblAngle = nullptr;
     QGroupBox *grpFont = nullptr;
-    QLineEdit *txtText = nullptr;
+    TTextBox *txtText = nullptr;
+    // The layout of a text of several lines: the lines' alignment, their
+    // spacing, the box (0: as the lines need) and Shrink to fit.
+    QToolButton *btnLinesLeft = nullptr, *btnLinesCenter = nullptr, *btnLinesRight = nullptr;
+    TVelWinSpinEdit *SpinLineSpacing = nullptr;
+    TVelWinSpinEdit *SpinBoxWidth = nullptr, *SpinBoxHeight = nullptr;
+    QCheckBox *chkShrinkToFit = nullptr;
     TVelFontCombo *cmbFontName = nullptr;
     QComboBox *cmbFontSize = nullptr;
     QToolButton *btnBold = nullptr, *btnItalic = nullptr, *btnUnderline = nullptr, *btnStrikeout = nullptr;
@@ -375,6 +386,11 @@ private:
     TVelDragDrop *DragDrop = nullptr;
     // Text page
     QLabel *lblText = nullptr, *lblBackGround = nullptr;
+    QLabel *lblLineSpacing = nullptr, *lblBoxWidth = nullptr, *lblBoxHeight = nullptr;
+    QGroupBox *grpTextBox = nullptr;
+    // Enter went down in the text box without Ctrl or Shift: its release
+    // moves the next text one line down.
+    bool FEnterDown = false;
     TVelPickColor *shBackColor = nullptr;
     // Image page
     QLabel *lblImageName = nullptr, *lblFit = nullptr, *lblImgWidth = nullptr, *lblimgHeight = nullptr;

@@ -3,6 +3,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "ClipboardBlock.h"
 #include "DocumentFile.h"
 #include "MessageBoxes.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMimeData>
 
 void TfrmTarvik::mnuCopyClick(bool cut, bool fromElementMenu)
@@ -96,6 +99,15 @@ bool TfrmTarvik::pasteTextIntoFocusedField()
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !isAncestorOf(focus))
         return false;
+    // The text box of several lines.
+    if (auto *box = qobject_cast<QPlainTextEdit *>(focus)) {
+        if (box->isReadOnly() || !box->isEnabled())
+            return false;
+        THistoryStep step(*this);
+        Modified = true;
+        box->paste();
+        return true;
+    }
     // A spin box's or an editable combo box's own line edit takes the text
     // for them.
     auto *edit = qobject_cast<QLineEdit *>(focus);

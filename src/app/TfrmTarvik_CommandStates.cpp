@@ -3,6 +3,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "ClipboardBlock.h"
 #include "TVelStretchHandle.h"
 #include "TVelWinSpinEdit.h"
@@ -47,7 +49,7 @@ void TfrmTarvik::connectCommandStates()
         connect(SH, &TVelStretchHandle::HeldChanged, this, update),
         connect(QApplication::clipboard(), &QClipboard::dataChanged, this, update),
         connect(qApp, &QApplication::focusChanged, this, update),
-        connect(txtText, &QLineEdit::selectionChanged, this, update),
+        connect(txtText, &QPlainTextEdit::selectionChanged, this, update),
         connect(pagEdit, &QTabWidget::currentChanged, this, update),
         connect(cmbFitTo, &QComboBox::currentIndexChanged, this, update),
     };

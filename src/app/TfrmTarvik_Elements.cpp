@@ -2,6 +2,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "DocumentSlots.h"
 #include "ImageOrder.h"
 #include "MessageBoxes.h"
@@ -145,7 +147,8 @@ void TfrmTarvik::ReadTextPanel(TTextElementRecord &r)
     r.RealFontSize = size.toInt(&ok);
     if (!ok)
         throw std::runtime_error(Str(9525).arg(size).toStdString());
-    r.Text = txtText->text().left(255);
+    r.Text = CutElementText(txtText->text());
+    r.Block = PanelBlock();
     if (UseInches) {
         r.XPosInches = static_cast<float>(SpinX->value());
         r.YPosInches = static_cast<float>(SpinY->value());

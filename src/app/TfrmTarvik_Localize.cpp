@@ -4,8 +4,11 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "TVelFontCombo.h"
 #include "TVelPickColor.h"
+#include "TVelWinSpinEdit.h"
 #include "uResource.h"
 
 #include <QAction>
@@ -51,7 +54,8 @@ void TfrmTarvik::LocalizeMainWindow()
         {mnuLeft, 410}, {mnuCenter, 415}, {mnuRight, 420}, {mnuVertically, 425}, {mnuTop, 430},
         {mnuMiddle, 435}, {mnuBottom, 440}, {mnuHelp, 600}, {mnuContents, 605}, {mnuIndex, 610},
         {mnuAbout, 630}, {mnuPopCut, 205}, {mnuPopCopy, 210}, {mnuPopPaste, 215},
-        {lblText, 1510}, {grpFont, 1520}, {lblAngle, 1530}, {lblBackGround, 1540}, {chkTransparent, 1550},
+        {lblText, 1510}, {lblLineSpacing, 10800}, {grpTextBox, 10805}, {lblBoxWidth, 2110},
+        {lblBoxHeight, 2120}, {chkShrinkToFit, 10810}, {grpFont, 1520}, {lblAngle, 1530}, {lblBackGround, 1540}, {chkTransparent, 1550},
         {grpPosition, 1900}, {lblImageName, 2010}, {lblFit, 2020}, {grpPictureSize, 2100},
         {lblImgWidth, 2110}, {lblimgHeight, 2120}, {chkProportions, 2130}, {btnBackToOriginalSize, 2140},
         {colorLabels[0], 2310}, {colorLabels[1], 2320}, {colorLabels[2], 2330}, {colorLabels[3], 2340},
@@ -80,7 +84,8 @@ void TfrmTarvik::LocalizeMainWindow()
         {txtText, 1700}, {cmbFontName, 1710}, {cmbFontSize, 1720}, {shColor, 1730}, {btnBold, 1740},
         {btnItalic, 1750}, {btnUnderline, 1760}, {btnStrikeout, 1770}, {lblAngle, 1780}, {rb0, 1780},
         {rb90, 1780}, {rb180, 1780}, {rb270, 1780}, {chkTransparent, 1800}, {shBackColor, 1810},
-        {cmbApplyStyle, 1820}, {txtImageName, 2200}, {btnChangeImage, 2205}, {cmbFitTo, 2210},
+        {cmbApplyStyle, 1820}, {btnLinesLeft, 10815}, {btnLinesCenter, 10820}, {btnLinesRight, 10825},
+        {SpinLineSpacing, 10830}, {chkShrinkToFit, 10835}, {txtImageName, 2200}, {btnChangeImage, 2205}, {cmbFitTo, 2210},
         {chkProportions, 2240}, {btnBackToOriginalSize, 2250},
     };
     for (const Caption &h : widgetHints) {
@@ -89,6 +94,7 @@ void TfrmTarvik::LocalizeMainWindow()
         w->setStatusTip(Str(h.id));
     }
 
+    txtText->setPlaceholderText(Str(10840));
     pagEdit->setTabText(pagEdit->indexOf(tabText), Str(1500));
     pagEdit->setTabText(pagEdit->indexOf(TabImage), Str(2000));
     pagEdit->setTabText(pagEdit->indexOf(TabColors), Str(2300));

@@ -4,6 +4,7 @@
 #include "TfrmTarvik.h"
 
 #include "TSurfacePanel.h"
+#include "TTextBox.h"
 #include "TVelFontCombo.h"
 #include "TVelPickColor.h"
 #include "TVelWinSpinEdit.h"
@@ -59,8 +60,39 @@ void TfrmTarvik::ShowTextProperties(TVelRotateLabel *e)
     }
     chkTransparent->setChecked(e->Transparent());
     shBackColor->setColorSilently(e->Color());
+    ShowBlockProperties(e->Block());
     SpinX->setValueSilently(UseInches ? e->XPosInches() : e->XPosCm());
     SpinY->setValueSilently(UseInches ? e->YPosInches() : e->YPosCm());
+}
+
+void TfrmTarvik::ShowBlockProperties(const TTextBlock &b)
+{
+    const QScopedValueRollback<bool> updating(PanelUpdating, true);
+    (b.Alignment == laCenter ? btnLinesCenter : b.Alignment == laRight ? btnLinesRight : btnLinesLeft)
+        ->setChecked(true);
+    SpinLineSpacing->setValueSilently(b.LineSpacing);
+    const QString unit = Str(UseInches ? txValueInInches : txValueInCm);
+    for (TVelWinSpinEdit *spin : {SpinBoxWidth, SpinBoxHeight}) {
+        spin->setDecimals(2);
+        spin->setSingleStep(UseInches ? 0.05 : 0.1);
+        spin->setToolTip(unit);
+        spin->setStatusTip(unit);
+    }
+    SpinBoxWidth->setValueSilently(UseInches ? b.BoxWidthInches : InchesToCm(b.BoxWidthInches));
+    SpinBoxHeight->setValueSilently(UseInches ? b.BoxHeightInches : InchesToCm(b.BoxHeightInches));
+    chkShrinkToFit->setChecked(b.ShrinkToFit);
+}
+
+TTextBlock TfrmTarvik::PanelBlock() const
+{
+    TTextBlock b;
+    b.Alignment = btnLinesCenter->isChecked() ? laCenter : btnLinesRight->isChecked() ? laRight : laLeft;
+    b.LineSpacing = float(SpinLineSpacing->value());
+    const auto inches = [this](double v) { return UseInches ? float(v) : CmToInches(float(v)); };
+    b.BoxWidthInches = inches(SpinBoxWidth->value());
+    b.BoxHeightInches = inches(SpinBoxHeight->value());
+    b.ShrinkToFit = chkShrinkToFit->isChecked();
+    return SaneTextBlock(b);
 }
 
 void TfrmTarvik::ShowImageProperties(TVelCDImageElement *e)
@@ -80,6 +112,12 @@ void TfrmTarvik::EmptyTxtInfos()
 {
     const QScopedValueRollback<bool> updating(PanelUpdating, true);
     txtText->clear();
+    // a box belongs to the text it was set for; alignment and spacing stay
+    // for the next text, as the font does
+    TTextBlock b = PanelBlock();
+    b.BoxWidthInches = b.BoxHeightInches = 0;
+    b.ShrinkToFit = false;
+    ShowBlockProperties(b);
     SpinX->setValueSilently(0);
     SpinY->setValueSilently(0);
 }
@@ -174,6 +212,26 @@ void TfrmTarvik::RepaintElement(TPanelField field)
         case TPanelField::BackColor:
             t->SetColor(shBackColor->color());
             break;
+        case TPanelField::LineAlignment:
+        case TPanelField::LineSpacing:
+        case TPanelField::BoxSize:
+        case TPanelField::ShrinkToFit: {
+            // only the changed part of the layout: several selected texts
+            // keep their own boxes when the alignment changes
+            const TTextBlock panel = PanelBlock();
+            TTextBlock b = t->Block();
+            if (field == TPanelField::LineAlignment)
+                b.Alignment = panel.Alignment;
+            else if (field == TPanelField::LineSpacing)
+                b.LineSpacing = panel.LineSpacing;
+            else if (field == TPanelField::BoxSize) {
+                b.BoxWidthInches = panel.BoxWidthInches;
+                b.BoxHeightInches = panel.BoxHeightInches;
+            } else
+                b.ShrinkToFit = panel.ShrinkToFit;
+            t->SetBlock(b);
+            break;
+        }
         }
     }
     if (HasSelection()) {

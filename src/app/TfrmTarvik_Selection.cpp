@@ -3,6 +3,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "TSelectionRect.h"
 #include "TSurfacePanel.h"
 #include "TVelWinSpinEdit.h"

@@ -9,11 +9,13 @@
 #include "TVelDragDrop.h"
 #include "TVelFontCombo.h"
 #include "TVelPickColor.h"
+#include "TTextBox.h"
 #include "TVelWinSpinEdit.h"
 #include "uResource.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -210,11 +212,69 @@ QWidget *TfrmTarvik::createTextPage()
     v->setSpacing(4);
 
     lblText = new QLabel(page);
-    txtText = new QLineEdit(page);
+    txtText = new TTextBox(page);
     txtText->setObjectName(QStringLiteral("txtText"));
     lblText->setBuddy(txtText);
     v->addWidget(lblText);
     v->addWidget(txtText);
+
+    // the lines' alignment and spacing
+    auto *lines = new QHBoxLayout;
+    lines->setSpacing(2);
+    btnLinesLeft = makeToggle(page, "btnLinesLeft", QStringLiteral("text-lines-left"));
+    btnLinesCenter = makeToggle(page, "btnLinesCenter", QStringLiteral("text-lines-center"));
+    btnLinesRight = makeToggle(page, "btnLinesRight", QStringLiteral("text-lines-right"));
+    auto *lineAlignment = new QButtonGroup(page);
+    lineAlignment->setExclusive(true);
+    for (QToolButton *b : {btnLinesLeft, btnLinesCenter, btnLinesRight}) {
+        lineAlignment->addButton(b);
+        lines->addWidget(b);
+    }
+    btnLinesLeft->setChecked(true);
+    lines->addStretch();
+    v->addLayout(lines);
+    auto *spacing = new QHBoxLayout;
+    lblLineSpacing = new QLabel(page);
+    lblLineSpacing->setObjectName(QStringLiteral("lblLineSpacing"));
+    SpinLineSpacing = new TVelWinSpinEdit(page);
+    SpinLineSpacing->setObjectName(QStringLiteral("SpinLineSpacing"));
+    SpinLineSpacing->setDecimals(1);
+    SpinLineSpacing->setIncrement(0.1);
+    SpinLineSpacing->setMinValue(TTextBlock::MinLineSpacing);
+    SpinLineSpacing->setMaxValue(TTextBlock::MaxLineSpacing);
+    SpinLineSpacing->setValueSilently(1.0);
+    lblLineSpacing->setBuddy(SpinLineSpacing);
+    spacing->addWidget(lblLineSpacing);
+    spacing->addWidget(SpinLineSpacing);
+    spacing->addStretch();
+    v->addLayout(spacing);
+
+    // the box the lines are set in, and Shrink to fit
+    grpTextBox = new QGroupBox(page);
+    grpTextBox->setObjectName(QStringLiteral("grpTextBox"));
+    auto *box = new QGridLayout(grpTextBox);
+    box->setContentsMargins(6, 6, 6, 6);
+    box->setSpacing(4);
+    lblBoxWidth = new QLabel(grpTextBox);
+    lblBoxHeight = new QLabel(grpTextBox);
+    SpinBoxWidth = new TVelWinSpinEdit(grpTextBox);
+    SpinBoxWidth->setObjectName(QStringLiteral("SpinBoxWidth"));
+    SpinBoxHeight = new TVelWinSpinEdit(grpTextBox);
+    SpinBoxHeight->setObjectName(QStringLiteral("SpinBoxHeight"));
+    for (TVelWinSpinEdit *spin : {SpinBoxWidth, SpinBoxHeight}) {
+        spin->setMinValue(0);
+        spin->setMaxValue(99);
+    }
+    lblBoxWidth->setBuddy(SpinBoxWidth);
+    lblBoxHeight->setBuddy(SpinBoxHeight);
+    box->addWidget(lblBoxWidth, 0, 0);
+    box->addWidget(SpinBoxWidth, 0, 1);
+    box->addWidget(lblBoxHeight, 1, 0);
+    box->addWidget(SpinBoxHeight, 1, 1);
+    chkShrinkToFit = new QCheckBox(grpTextBox);
+    chkShrinkToFit->setObjectName(QStringLiteral("chkShrinkToFit"));
+    box->addWidget(chkShrinkToFit, 2, 0, 1, 2);
+    v->addWidget(grpTextBox);
 
     grpFont = new QGroupBox(page);
     grpFont->setObjectName(QStringLiteral("grpFont"));
@@ -485,7 +545,7 @@ void TfrmTarvik::connectWidgets()
     connect(SH, &TVelStretchHandle::OnKeyDown, this, [this](int key, Qt::KeyboardModifiers) { shKeyDown(key); });
 
     // the property panel
-    connect(txtText, &QLineEdit::textChanged, this, &TfrmTarvik::txtTextChange);
+    connect(txtText, &QPlainTextEdit::textChanged, this, &TfrmTarvik::txtTextChange);
     txtText->installEventFilter(this);
     txtImageName->installEventFilter(this);
     // Each field of the Text tab changes its one property of the selection.
@@ -505,6 +565,12 @@ void TfrmTarvik::connectWidgets()
     };
     for (const auto &[button, field] : buttons)
         connect(button, &QAbstractButton::clicked, this, [this, field = field] { RepaintElement(field); });
+    for (QToolButton *b : {btnLinesLeft, btnLinesCenter, btnLinesRight})
+        connect(b, &QToolButton::clicked, this, [this] { RepaintElement(F::LineAlignment); });
+    connect(SpinLineSpacing, &TVelWinSpinEdit::changed, this, [this] { RepaintElement(F::LineSpacing); });
+    connect(SpinBoxWidth, &TVelWinSpinEdit::changed, this, [this] { RepaintElement(F::BoxSize); });
+    connect(SpinBoxHeight, &TVelWinSpinEdit::changed, this, [this] { RepaintElement(F::BoxSize); });
+    connect(chkShrinkToFit, &QCheckBox::clicked, this, [this] { RepaintElement(F::ShrinkToFit); });
     connect(shColor, &TVelPickColor::changed, this, [this] { RepaintElement(F::FontColor); });
     connect(shBackColor, &TVelPickColor::changed, this, [this] { RepaintElement(F::BackColor); });
     connect(SpinX, &TVelWinSpinEdit::changed, this, &TfrmTarvik::SpinXChange);

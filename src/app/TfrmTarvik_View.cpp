@@ -3,6 +3,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "SurfaceGeometry.h"
 #include "TShape.h"
 #include "TSurfacePanel.h"
@@ -156,11 +158,22 @@ bool TfrmTarvik::eventFilter(QObject *watched, QEvent *event)
     if (watched == txtText || watched == txtImageName) {
         // Enter is swallowed in both fields; releasing it in the text field
         // moves the next text one line down.
+        // Ctrl+Enter and Shift+Enter are the text box's new line.
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
+            const auto *keyEvent = static_cast<QKeyEvent *>(event);
+            const int key = keyEvent->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (event->type() == QEvent::KeyRelease && watched == txtText)
+                const bool press = event->type() == QEvent::KeyPress;
+                if (watched == txtText && press && TTextBox::IsNewLineKey(key, keyEvent->modifiers())) {
+                    FEnterDown = false;
+                    return QMainWindow::eventFilter(watched, event);
+                }
+                if (watched == txtText && press && !keyEvent->isAutoRepeat())
+                    FEnterDown = true;
+                if (!press && watched == txtText && FEnterDown && !keyEvent->isAutoRepeat()) {
+                    FEnterDown = false;
                     txtTextKeyUp(key);
+                }
                 return true;
             }
         }

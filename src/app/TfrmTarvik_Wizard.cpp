@@ -5,6 +5,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "TTextBox.h"
+
 #include "CoverBuilder.h"
 #include "MessageBoxes.h"
 #include "TSurfacePanel.h"
@@ -47,6 +49,16 @@ public:
             return {};
         const QSize box = t->size();
         return t->Angle() == 90 || t->Angle() == 270 ? box.transposed() : box;
+    }
+    void SetSelectedLayout(int pointSize, const TTextBlock &block) override
+    {
+        auto *t = W.HasSelection() ? qobject_cast<TVelRotateLabel *>(W.Selection().first()) : nullptr;
+        if (!t)
+            return;
+        t->SetRealFontSize(pointSize);
+        t->SetBlock(block);
+        W.ShowTextProperties(t);
+        W.ReselectAll();
     }
     void MoveSelected(QPoint topLeft) override
     {

@@ -316,7 +316,7 @@ private:
 void writeText(QByteArray &buf, int base, const TTextElementRecord &r, int cp)
 {
     Writer w(buf, base);
-    w.shortString(0, 255, r.Text, cp);
+    w.shortString(0, 255, RecordLine(r.Text), cp);
     w.f32(256, r.XPosCm);
     w.f32(260, r.YPosCm);
     w.f32(264, r.XPosInches);

@@ -12,6 +12,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "TextBlock.h"
+
 #include <array>
 #include <cstdint>
 
@@ -68,7 +70,9 @@ constexpr int ImageSlotCount = 51;
 
 struct TTextElementRecord {
     static constexpr int Size = 364;
-    QString Text;             // up to 255 characters; empty marks an empty slot
+    // The whole text, its lines separated by '\n' (the record's bytes hold
+    // RecordLine of it, up to 255 bytes); empty marks an empty slot.
+    QString Text;
     float XPosCm = 0, YPosCm = 0, XPosInches = 0, YPosInches = 0;
     std::int32_t RealFontSize = 0;
     QString FontName;         // up to 50 characters
@@ -81,6 +85,8 @@ struct TTextElementRecord {
     TSurfaceCode SurfaceIndex = TSurfaceCode::Front;
     std::int32_t ArrayIndex = 0;
     float SavedZoom = 0;
+    // The layout of several lines; not in the record's bytes (see TextBlock.h).
+    TTextBlock Block;
 
     bool isUsed() const { return !Text.isEmpty(); }
     bool operator==(const TTextElementRecord &) const = default;

@@ -9,7 +9,7 @@
 
 // How much of what follows the record is expanded at most: room for the
 // largest extension block.
-constexpr qsizetype MaxTrailingBytes = qsizetype(512) << 10;
+constexpr qsizetype MaxTrailingBytes = qsizetype(8) << 20;
 
 // The content as one zlib stream at compression level 1.
 QByteArray CompressDocument(QByteArrayView content);

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <bit>
 #include <optional>
 
 namespace DocumentExtension {
@@ -11,7 +12,8 @@ namespace DocumentExtension {
 namespace {
 
 constexpr char Magic[4] = {'T', 'V', 'K', 'u'};
-constexpr quint16 Version = 1;
+constexpr quint16 PlainVersion = 1;
+constexpr quint16 BlockVersion = 2;
 constexpr qsizetype HeaderBytes = 14;
 // The record fields the strings come from, in bytes of the code page.
 constexpr int RecordTextBytes = 255;
@@ -23,6 +25,19 @@ enum TEntryKind : quint8 {
     ekImage = 2,
 };
 
+// The tagged fields of a text's layout (version 2).
+enum TBlockTag : quint8 {
+    btAlignment = 1,
+    btLineSpacing = 2,
+    btBox = 3,
+    btShrink = 4,
+};
+
+bool needsBlockVersion(const TTextElementRecord &t)
+{
+    return t.Text.size() > MaxTextChars || IsBlockText(t.Text, t.Block);
+}
+
 void putU16(QByteArray &b, quint16 v)
 {
     b.append(char(v & 0xFF));
@@ -33,6 +48,11 @@ void putU32(QByteArray &b, quint32 v)
 {
     for (int i = 0; i < 4; ++i)
         b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+void putFloat(QByteArray &b, float v)
+{
+    putU32(b, std::bit_cast<quint32>(v));
 }
 
 void putString(QByteArray &b, const QByteArray &utf8)
@@ -132,6 +152,9 @@ bool sameInRecord(const QString &record, int readCodePage, const QString &block,
 
 QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int codePage)
 {
+    bool blocks = false;
+    for (const TTextElementRecord &t : texts)
+        blocks = blocks || (t.isUsed() && needsBlockVersion(t));
     QByteArray payload;
     putU16(payload, quint16(codePage));
     auto entry = [&payload](TEntryKind kind, int slot, const QByteArray &data) {
@@ -145,8 +168,25 @@ QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int co
         if (!t.isUsed())
             continue;
         QByteArray data;
-        putString(data, cutUnits(t.Text, MaxTextChars).toUtf8());
+        putString(data, cutUnits(t.Text, blocks ? MaxBlockTextChars : MaxTextChars).toUtf8());
         putString(data, cutUnits(t.FontName, MaxFontNameChars).toUtf8());
+        if (blocks && !t.Block.IsDefault()) {
+            const TTextBlock b = SaneTextBlock(t.Block);
+            auto field = [&data](TBlockTag tag, const QByteArray &value) {
+                data.append(char(tag));
+                putU16(data, quint16(value.size()));
+                data.append(value);
+            };
+            field(btAlignment, QByteArray(1, char(b.Alignment)));
+            QByteArray v;
+            putFloat(v, b.LineSpacing);
+            field(btLineSpacing, v);
+            v.clear();
+            putFloat(v, b.BoxWidthInches);
+            putFloat(v, b.BoxHeightInches);
+            field(btBox, v);
+            field(btShrink, QByteArray(1, char(b.ShrinkToFit ? 1 : 0)));
+        }
         entry(ekText, slot, data);
     }
     for (int slot = 0; slot < ImageSlotCount; ++slot) {
@@ -159,7 +199,7 @@ QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int co
     }
 
     QByteArray block(Magic, sizeof Magic);
-    putU16(block, Version);
+    putU16(block, blocks ? BlockVersion : PlainVersion);
     putU32(block, quint32(payload.size()));
     putU32(block, crcOf(payload));
     block.append(payload);
@@ -169,7 +209,10 @@ QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int co
 int ApplyExtensionBlock(TTexts &texts, TImages &images, QByteArrayView block, int codePage)
 {
     TCursor header(block);
-    if (header.take(4) != QByteArrayView(Magic, sizeof Magic) || header.number(2) != Version)
+    if (header.take(4) != QByteArrayView(Magic, sizeof Magic))
+        return 0;
+    const quint32 version = header.number(2);
+    if (version != PlainVersion && version != BlockVersion)
         return 0;
     const qsizetype length = header.number(4);
     const quint32 crc = header.number(4);
@@ -196,16 +239,44 @@ int ApplyExtensionBlock(TTexts &texts, TImages &images, QByteArrayView block, in
         if (kind == ekText && slot < TextSlotCount && !textTried[slot]) {
             textTried[slot] = true;
             TTextElementRecord &r = texts[slot];
-            const std::optional<QString> text = data.utf8(qsizetype(MaxTextChars) * 3);
+            const int maxText = version == BlockVersion ? MaxBlockTextChars : MaxTextChars;
+            const std::optional<QString> text = data.utf8(qsizetype(maxText) * 3);
             const std::optional<QString> font = data.utf8(qsizetype(MaxFontNameChars) * 3);
-            if (!text || !font || !data.atEnd() || !r.isUsed() || text->size() > MaxTextChars
+            if (!text || !font || !r.isUsed() || text->isEmpty() || text->size() > maxText
                 || font->size() > MaxFontNameChars)
                 continue;
-            if (!sameInRecord(r.Text, codePage, *text, writeCodePage, RecordTextBytes)
+            TTextBlock block;
+            bool whole = true;
+            if (version == BlockVersion) {
+                while (data.ok() && !data.atEnd()) {
+                    const quint8 tag = quint8(data.number(1));
+                    const qsizetype n = data.number(2);
+                    TCursor value(data.take(n));
+                    if (!data.ok())
+                        break;
+                    // a field of the wrong size is left at its default
+                    if (tag == btAlignment && n == 1)
+                        block.Alignment = TLineAlignment(value.number(1));
+                    else if (tag == btLineSpacing && n == 4)
+                        block.LineSpacing = std::bit_cast<float>(value.number(4));
+                    else if (tag == btBox && n == 8) {
+                        block.BoxWidthInches = std::bit_cast<float>(value.number(4));
+                        block.BoxHeightInches = std::bit_cast<float>(value.number(4));
+                    } else if (tag == btShrink && n == 1)
+                        block.ShrinkToFit = value.number(1) != 0;
+                }
+                whole = data.ok();
+            } else {
+                whole = data.atEnd();
+            }
+            if (!whole)
+                continue;
+            if (!sameInRecord(r.Text, codePage, RecordLine(*text), writeCodePage, RecordTextBytes)
                 || !sameInRecord(r.FontName, codePage, *font, writeCodePage, RecordFontNameBytes))
                 continue;
             r.Text = *text;
             r.FontName = *font;
+            r.Block = SaneTextBlock(block);
             ++taken;
         } else if (kind == ekImage && slot < ImageSlotCount && !imageTried[slot]) {
             imageTried[slot] = true;

@@ -9,16 +9,26 @@
 //
 // Layout, numbers little-endian:
 //    0   4  "TVKu"
-//    4   2  version, 1
+//    4   2  version: 1, or 2 when a text has several lines or a layout
 //    6   4  payload length n
 //   10   4  CRC-32 of the payload
 //   14   n  payload: the code page (2 bytes) the record's strings were
 //           written in, then entries of kind (1 byte: 1 text slot, 2 image
 //           slot), slot (1 byte), data length m (2 bytes) and m data bytes:
-//             text:  text, font name
+//             text:  text, font name; in version 2 then the text's
+//                    layout (TTextBlock) as tagged fields: tag (1 byte),
+//                    length (2 bytes), data:
+//                      1 alignment (1 byte), 2 line spacing (float),
+//                      3 box width and height in inches (2 floats),
+//                      4 shrink to fit (1 byte)
 //             image: picture path
-//           each string a length (2 bytes) and that many bytes of UTF-8.
-// A reader skips entries of a kind it does not know.
+//           each string a length (2 bytes) and that many bytes of UTF-8,
+//           floats 32-bit IEEE.
+// A reader skips entries of a kind and fields of a tag it does not know, so
+// a later field (a curve along the rim) is one more tag. Version 1 is still
+// written when no text needs more, so older copies of the program keep
+// reading such files whole; they show a version 2 block's texts by their
+// record line.
 //
 // The block is read as hostile input: every length is checked against what
 // is there and against the bounds below before anything is taken.
@@ -32,11 +42,12 @@
 
 namespace DocumentExtension {
 
-// The largest block, header included: far above what 101 texts and 51
-// paths at their bounds need (about 340 KB).
-constexpr qsizetype MaxBlockBytes = qsizetype(512) << 10;
+// The largest block, header included: above what 101 texts of
+// MaxBlockTextChars and 51 paths at their bounds need (about 5 MB).
+constexpr qsizetype MaxBlockBytes = qsizetype(8) << 20;
 // A text and a font name hold at most as many UTF-16 units as an element
-// holds; a path at most the bytes of the longest path the system opens.
+// holds (one line: 255; several: MaxBlockTextChars); a path at most the
+// bytes of the longest path the system opens.
 constexpr int MaxTextChars = 255;
 constexpr int MaxFontNameChars = 50;
 constexpr int MaxPathBytes = 4096;

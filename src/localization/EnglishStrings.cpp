@@ -460,6 +460,16 @@ static const QHash<int, QString> &englishTable()
         {9960, QStringLiteral("%1 is not a CDDB entry file")},
         {9965, QStringLiteral("%1 is too large to be a CDDB entry file")},
         {9970, QStringLiteral("Cannot read %1: %2")},
+        // Text tab: texts of several lines
+        {10800, QStringLiteral("Line spacing:")},
+        {10805, QStringLiteral("Box")},
+        {10810, QStringLiteral("Shrink to fit")},
+        {10815, QStringLiteral("Align the lines left")},
+        {10820, QStringLiteral("Centre the lines")},
+        {10825, QStringLiteral("Align the lines right")},
+        {10830, QStringLiteral("Distance from one line to the next, in lines")},
+        {10835, QStringLiteral("Draw the lines smaller, down to 5 points, until they fit the box")},
+        {10840, QStringLiteral("Ctrl+Enter: new line. Tab: the rest of the line to the right edge")},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "PrintJob.h"
 #include "PrintPictures.h"
 #include "RotatedText.h"
+#include "TextBlockDrawing.h"
 #include "TVKRegistry.h"
 #include "TarvikError.h"
 #include "VelMeasureRoutines.h"
@@ -284,19 +285,40 @@ void TElementPrinter::PrintText(const TTextElementRecord &text, double across, d
     int points = text.RealFontSize > 0 ? text.RealFontSize : text.FontSize;
     points = std::clamp(points, 1, MaxPrintedPointSize);
     QFont font(fontFamily(text.FontName));
-    font.setPixelSize(VelPrinterUtils::PrinterFontPixelSize(points, FJob.ResolutionY()));
     font.setBold(text.FontStyle & fbBold);
     font.setItalic(text.FontStyle & fbItalic);
     font.setUnderline(text.FontStyle & fbUnderline);
     font.setStrikeOut(text.FontStyle & fbStrikeout);
 
-    VelPrinterUtils::TCanvasText canvas;
-    canvas.Font = font;
-    canvas.Color = ColorToQColor(text.FontColor);
+    if (!IsBlockText(text.Text, text.Block)) {
+        font.setPixelSize(VelPrinterUtils::PrinterFontPixelSize(points, FJob.ResolutionY()));
+        VelPrinterUtils::TCanvasText canvas;
+        canvas.Font = font;
+        canvas.Color = ColorToQColor(text.FontColor);
+        if (!text.Transparent)
+            canvas.Background = ColorToQColor(text.BackColor);
+        VelPrinterUtils::PrintRotatedText(FJob, canvas, text.Text, NormalizeAngle(text.Angle), float(X(across)),
+                                          float(Y(down)));
+        return;
+    }
+    // Several lines: the same drawing as the cover view's, at the
+    // printer's resolution.
+    TTextDrawing d;
+    d.Text = text.Text;
+    d.Block = SaneTextBlock(text.Block);
+    d.Font = font;
+    d.PointSize = points;
+    d.Angle = NormalizeAngle(text.Angle);
+    d.Color = ColorToQColor(text.FontColor);
     if (!text.Transparent)
-        canvas.Background = ColorToQColor(text.BackColor);
-    VelPrinterUtils::PrintRotatedText(FJob, canvas, text.Text, NormalizeAngle(text.Angle), float(X(across)),
-                                      float(Y(down)));
+        d.Background = ColorToQColor(text.BackColor);
+    const QPointF at(X(across), Y(down));
+    const double ppiX = FJob.ResolutionX(), ppiY = FJob.ResolutionY();
+    FJob.Draw([d, at, ppiX, ppiY](QPainter &p) {
+        if (!p.isActive())
+            throw ETarvikError(VelPrinterUtils::RotatedTextError);
+        DrawTextBlock(p, d, at, ppiX, ppiY);
+    });
 }
 
 // --- TCoverPrinter --------------------------------------------------------

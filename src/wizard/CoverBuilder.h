@@ -36,6 +36,9 @@ public:
     // text's length by the line's height), whatever its angle.
     virtual QRect SelectedBounds() const = 0;
     virtual QSize SelectedLineSize() const = 0;
+    // The selected text's point size and the layout of its lines, as the
+    // Text tab's size field and block fields set them.
+    virtual void SetSelectedLayout(int pointSize, const TTextBlock &block) = 0;
     // Moves the selected element to `topLeft`, as a drag would.
     virtual void MoveSelected(QPoint topLeft) = 0;
     // The shown surface's size, and the left of the back cover's right

@@ -8,10 +8,12 @@
 // moving it, and selecting none. Lines follow each other 1 pixel apart from
 // the element placed before (LastBounds), which is kept between runs.
 
+#include "BlockFit.h"
 #include "Placement.h"
 #include "WizardInputs.h"
 
 #include <QList>
+#include <QPointF>
 #include <QRect>
 
 class TCoverBuilder;
@@ -43,9 +45,33 @@ public:
     static QString TrackTimeText(int seconds);
     static constexpr int UnknownTime = 0;
 
+    // The track list on a cover is one block sized to the cover's free
+    // area, or a few side by side when one would be set too small.
+    static constexpr int MaxTrackColumns = 4;
+    static constexpr int MaxLabelColumns = 3;
+    // A title or author shrinks to its surface's width down to this size,
+    // then is set in lines.
+    static constexpr int MinTitleSize = 8;
+    // On the round label a long track list goes below the smallest size
+    // Shrink to fit uses: the ring under the hole is all it has.
+    static constexpr int MinLabelTrackSize = 2;
+    // Inches kept free inside the label's rim and at the spines' ends.
+    static constexpr double LabelMargin = 0.1;
+    static constexpr double SpineMargin = 0.1;
+
 private:
-    void PlaceTrackLines(TTextRole role, TSurfaceCode surface);
-    void PlaceTrackTimes(TSurfaceCode surface);
+    // The track box's lines, numbered as chosen; empty lines stay empty.
+    QStringList NumberedTracks() const;
+    void PlaceLabelTracks();
+    void PlaceColumns(const BlockFit::TColumns &columns, TTextRole role, TSurfaceCode surface, QPointF topLeft);
+    // Shows the surface, loads the role's style and types the text: a new
+    // selected element. False, counted as left out, when none was made.
+    bool TypeOnSurface(const QString &text, TTextRole role, TSurfaceCode surface);
+    BlockFit::TLineFit FitToSurface(const QString &text, TTextRole role, TSurfaceCode surface) const;
+    // The top of the title on the round label, in inches.
+    double LabelTitleTop() const;
+    double ToInches(double valueInUnit) const;
+    double FromInches(double inches) const;
     // Each track's length in seconds as the drive reads it (UnknownTime where
     // it cannot); empty when no disc is there and the user gave up.
     QList<int> ReadDiscTimes();

@@ -6,6 +6,7 @@
 #include "StartupLayout.h"
 #include "TTarvikApplication.h"
 #include "TestSupport.h"
+#include "TTextBox.h"
 #include "TfrmTarvik.h"
 
 #include <QAction>

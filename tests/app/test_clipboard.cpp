@@ -80,7 +80,7 @@ class TestClipboard : public QObject
         w->pnlFrontCoverClick();
         Child<TVelWinSpinEdit>(*w, "SpinX")->setValue(x);
         Child<TVelWinSpinEdit>(*w, "SpinY")->setValue(y);
-        Child<QLineEdit>(*w, "txtText")->setText(text);
+        Child<TTextBox>(*w, "txtText")->setText(text);
         return qobject_cast<TVelRotateLabel *>(w->Selection().value(0));
     }
     TVelCDImageElement *insertPicture(const QString &name, double x, double y)
@@ -244,7 +244,7 @@ private slots:
     void textFieldText()
     {
         typeText(QStringLiteral("Hello World"), 1.0, 1.0);
-        auto *field = Child<QLineEdit>(*w, "txtText");
+        auto *field = Child<TTextBox>(*w, "txtText");
         field->setFocus();
         QVERIFY(QTest::qWaitFor([&] { return field->hasFocus(); }));
         field->setSelection(6, 5);

@@ -624,6 +624,78 @@ private slots:
         QTest::keyClick(w->txtText, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(captions(), QStringList({"one", "two"}));
     }
+
+    // A text of several lines edited as a user does: Ctrl+Enter and
+    // Shift+Enter start lines, Enter alone still ends the text; the
+    // alignment, spacing and box fields change the selected text, each one
+    // undo step; copied and pasted, saved and opened it comes back the same.
+    void textOfSeveralLines()
+    {
+        w->txtText->setFocus();
+        QTest::keyClicks(w->txtText, QStringLiteral("1 - Intro"));
+        QTest::keyClick(w->txtText, Qt::Key_Tab);
+        QTest::keyClicks(w->txtText, QStringLiteral("3:05"));
+        QTest::keyClick(w->txtText, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(w->txtText, QStringLiteral("2 - Outro"));
+        QTest::keyClick(w->txtText, Qt::Key_Enter, Qt::ShiftModifier);
+        QTest::keyClicks(w->txtText, QStringLiteral("end"));
+        QCOMPARE(w->Selection().size(), 1);
+        auto *t = qobject_cast<TVelRotateLabel *>(w->Selection().first());
+        QVERIFY(t);
+        QCOMPARE(t->Caption(), QStringLiteral("1 - Intro\t3:05\n2 - Outro\nend"));
+        QVERIFY(t->IsBlock());
+
+        const int snapshots = w->HistorySnapshots;
+        QTest::mouseClick(w->btnLinesRight, Qt::LeftButton);
+        QCOMPARE(t->Block().Alignment, laRight);
+        w->SpinBoxWidth->setValue(6.0); // cm
+        QVERIFY(qAbs(t->Block().BoxWidthInches - 6.0f / 2.54f) < 1e-4);
+        QVERIFY(qAbs(t->width() - 6.0 / 2.54 * 96 * w->FZoom) <= 1);
+        QTest::mouseClick(w->chkShrinkToFit, Qt::LeftButton);
+        QVERIFY(t->Block().ShrinkToFit);
+        QCOMPARE(w->HistorySnapshots, snapshots + 3);
+        const TTextBlock block = t->Block();
+
+        // undone one step at a time
+        Action(*w, "mnuUndo")->trigger();
+        QCOMPARE(w->TextSlots[0]->Block().ShrinkToFit, false);
+        QCOMPARE(w->TextSlots[0]->Caption(), QStringLiteral("1 - Intro\t3:05\n2 - Outro\nend"));
+        Action(*w, "mnuRedo")->trigger();
+        QCOMPARE(w->TextSlots[0]->Block(), block);
+
+        // copied onto the inside cover, saved and opened
+        clickElement(w->TextSlots[0].data());
+        Action(*w, "mnuCopy")->trigger();
+        w->pagCover->setCurrentWidget(w->TabInsideCover);
+        Action(*w, "mnuPaste")->trigger();
+        QCOMPARE(elementCount(w->pnlInsideCover), 1);
+        auto *pasted = qobject_cast<TVelRotateLabel *>(w->Selection().value(0));
+        QVERIFY(pasted);
+        QCOMPARE(pasted->Caption(), w->TextSlots[0]->Caption());
+        QCOMPARE(pasted->Block(), block);
+        QCOMPARE(pasted->size(), w->TextSlots[0]->size());
+        // the panel shows the pasted text's layout
+        QVERIFY(w->btnLinesRight->isChecked() && w->chkShrinkToFit->isChecked());
+
+        const QString path = dir.filePath(QStringLiteral("lines.tvk"));
+        w->SaveFileChooser = [&] { return path; };
+        QVERIFY(w->SaveDocument(true));
+        QVERIFY(w->OpenDocument(path));
+        int blocks = 0;
+        for (const auto &e : w->TextSlots)
+            if (e && !e->isHidden()) {
+                QCOMPARE(e->Caption(), QStringLiteral("1 - Intro\t3:05\n2 - Outro\nend"));
+                QCOMPARE(e->Block(), block);
+                ++blocks;
+            }
+        QCOMPARE(blocks, 2);
+
+        // Enter alone ends the text and moves the next one a line down
+        clickElement(w->TextSlots[0].data());
+        w->txtText->setFocus();
+        QTest::keyClick(w->txtText, Qt::Key_Return);
+        QVERIFY(!w->HasSelection());
+    }
 };
 
 TARVIK_APP_TEST_MAIN(TestEditing)

@@ -200,7 +200,7 @@ def main():
     write(h + "ext-wrong-checksum.tvk", zlib.compress(record + ext_block(entries, crc=0x12345678), 1))
     write(h + "ext-cut-short.tvk", zlib.compress(record + block[:len(block) // 2], 1))
     write(h + "ext-length-beyond-everything.tvk", zlib.compress(record + ext_block(entries, length=0xFFFFFFFF), 1))
-    write(h + "ext-another-version.tvk", zlib.compress(record + ext_block(entries, version=2), 1))
+    write(h + "ext-another-version.tvk", zlib.compress(record + ext_block(entries, version=9), 1))
     write(h + "ext-not-matching-the-record.tvk", zlib.compress(
         record + ext_block([ext_entry(1, 0, ext_string("Something else") + ext_string("Arial")),
                             ext_entry(2, 0, ext_string("/elsewhere/cover.png"))]), 1))

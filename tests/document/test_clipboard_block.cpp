@@ -125,6 +125,24 @@ private slots:
         QCOMPARE(UnpackTarvikData(mime.data(MimeType()), 1252).Texts[0].Text, codePageForm);
     }
 
+    // A text of several lines is copied whole, with its layout; the block
+    // alone holds its first line.
+    void textBlockRoundTrip()
+    {
+        TCopiedElement block = text(QStringLiteral("1 - Intro\t3:05\n2 - Jörð\t4:10"));
+        block.Text.Block = TTextBlock{laRight, 1.5f, 2.5f, 1.0f, true};
+        const std::optional<TTarvikData> d = BlockOfSelection({text(QStringLiteral("plain")), block});
+        QVERIFY(d);
+        QMimeData mime;
+        WriteMimeData(mime, *d, 1252);
+        const TReadResult r = ReadMimeData(&mime, 1252);
+        QCOMPARE(r.Status, TReadResult::Ok);
+        QVERIFY(r.Data.Texts[1] == block.Text);
+        QCOMPARE(r.Data.Texts[0].Text, QStringLiteral("plain"));
+        QCOMPARE(UnpackTarvikData(mime.data(MimeType()), 1252).Texts[1].Text, QStringLiteral("1 - Intro\t3:05"));
+        QCOMPARE(mime.text(), QStringLiteral("plain\n1 - Intro\t3:05\n2 - Jörð\t4:10"));
+    }
+
     // Blocks of other programs: what is refused, and what pastes.
     void foreignBlocks_data()
     {

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -201,10 +202,11 @@ QByteArray entry(int kind, int slot, const QByteArray &data)
     return QByteArray(1, char(kind)) + char(slot) + u16(int(data.size())) + data;
 }
 // A block with a right header and checksum around `entries` (written in 1252).
-QByteArray block(const QByteArray &entries)
+QByteArray block(const QByteArray &entries, int version = 1)
 {
     const QByteArray payload = u16(1252) + entries;
-    QByteArray b("TVKu\x01\x00", 6);
+    QByteArray b("TVKu", 4);
+    b += u16(version);
     const quint32 n = quint32(payload.size());
     const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(payload.constData()), uInt(payload.size())));
     for (quint32 v : {n, crc})
@@ -326,6 +328,86 @@ private slots:
         QCOMPARE(readAll(again), readAll(file));
     }
 
+    // Texts of several lines with their layout: whole in the block, their
+    // first line in the record, and a file without any stays in the first
+    // version of the block, which older copies of the program read whole.
+    void textBlocksSurviveAFile()
+    {
+        TDocumentRecord doc = emptyDocument();
+        auto text = [&](int slot, const QString &t, const TTextBlock &b) {
+            doc.Texts[slot].Text = t;
+            doc.Texts[slot].FontName = QStringLiteral("Arial");
+            doc.Texts[slot].RealFontSize = 11;
+            doc.Texts[slot].Block = b;
+        };
+        TTextBlock tracks;
+        tracks.BoxWidthInches = 4.1f;
+        tracks.BoxHeightInches = 4.5f;
+        tracks.ShrinkToFit = true;
+        QStringList many;
+        for (int i = 1; i <= 99; ++i)
+            many << QStringLiteral("%1 - Ein ziemlich langer Titel Nummer %1 für Tests\t%2:05").arg(i).arg(i % 9);
+        text(0, many.join(QLatin1Char('\n')), tracks);
+        TTextBlock centred;
+        centred.Alignment = laCenter;
+        centred.LineSpacing = 1.5f;
+        text(5, QStringLiteral("\n\nZweite 東京\ndritte"), centred); // first lines empty
+        text(9, QStringLiteral("one line, own layout"), TTextBlock{laRight, 2.0f, 0, 0, false});
+        text(10, QStringLiteral("plain"), TTextBlock{});
+
+        const QString file = path(QStringLiteral("blocks.tvk"));
+        QVERIFY(WriteDocumentFile(file, doc, 1252).Ok);
+        const TDocumentReadResult read = ReadDocumentFile(file, 1252);
+        QVERIFY(read.ok());
+        QVERIFY(read.Record.Texts[0].Text.size() > 5000);
+        for (int slot : {0, 5, 9, 10})
+            QVERIFY2(read.Record.Texts[slot] == doc.Texts[slot], qPrintable(QString::number(slot)));
+
+        // an older reader: the record alone, each text's first line
+        const QByteArray stream = zlibExpand(readAll(file), 4 * TDocumentRecord::Size);
+        const TDocumentRecord plain = UnpackDocumentRecord(stream.left(TDocumentRecord::Size), nullptr, 1252);
+        QCOMPARE(plain.Texts[0].Text, many.first().left(255));
+        QCOMPARE(plain.Texts[5].Text, QStringLiteral("Zweite ??"));
+        QCOMPARE(plain.Texts[9].Text, doc.Texts[9].Text);
+        QCOMPARE(stream.mid(TDocumentRecord::Size + 4, 2), u16(2));
+
+        // without blocks the first version of the block is written
+        doc.Texts[0] = doc.Texts[5] = doc.Texts[9] = TTextElementRecord{};
+        doc.Texts[1].Text = QStringLiteral("東京");
+        QVERIFY(WriteDocumentFile(file, doc, 1252).Ok);
+        QCOMPARE(zlibExpand(readAll(file), 4 * TDocumentRecord::Size).mid(TDocumentRecord::Size + 4, 2), u16(1));
+        QVERIFY(ReadDocumentFile(file, 1252).Record == doc);
+    }
+
+    // A layout field of a tag the reader does not know, or of the wrong
+    // size, is passed over; the fields around it count.
+    void textBlockFields()
+    {
+        TDocumentRecord doc = emptyDocument();
+        doc.Texts[2].Text = QStringLiteral("A");
+        doc.Texts[2].FontName = QStringLiteral("Arial");
+        QByteArray spacing = u16(0) + u16(0);
+        const float two = 2.0f;
+        memcpy(spacing.data(), &two, 4);
+        auto field = [](int tag, const QByteArray &value) { return QByteArray(1, char(tag)) + u16(int(value.size())) + value; };
+        const QByteArray fields = field(1, QByteArray(1, char(laRight))) + field(77, "a curve, say")
+                                + field(4, QByteArray(2, '\1')) + field(2, spacing);
+        QVERIFY(DocumentExtension::ApplyExtensionBlock(
+                    doc.Texts, doc.Images, block(entry(1, 2, str("A\nB") + str("Arial") + fields), 2), 1252)
+                == 1);
+        QCOMPARE(doc.Texts[2].Text, QStringLiteral("A\nB"));
+        QCOMPARE(doc.Texts[2].Block, (TTextBlock{laRight, 2.0f, 0, 0, false}));
+
+        // an alignment or spacing out of range is brought into it
+        doc.Texts[2].Text = QStringLiteral("A");
+        const float huge = 1e30f;
+        memcpy(spacing.data(), &huge, 4);
+        DocumentExtension::ApplyExtensionBlock(
+            doc.Texts, doc.Images,
+            block(entry(1, 2, str("A\nB") + str("Arial") + field(1, "\x09") + field(2, spacing)), 2), 1252);
+        QCOMPARE(doc.Texts[2].Block, (TTextBlock{laLeft, TTextBlock::MaxLineSpacing, 0, 0, false}));
+    }
+
     // The block is read as hostile input: whatever is damaged, cut, out of
     // bounds or does not match its slot is ignored, and costs no more than
     // that slot (or the block, when the block as a whole is in doubt).
@@ -346,7 +428,7 @@ private slots:
         QTest::newRow("whole") << good << record << true << true;
         QTest::newRow("no block") << QByteArray() << record << false << false;
         QTest::newRow("another magic") << patched(0, "TVKx") << record << false << false;
-        QTest::newRow("another version") << patched(4, QByteArray("\x02\x00", 2)) << record << false << false;
+        QTest::newRow("another version") << patched(4, QByteArray("\x03\x00", 2)) << record << false << false;
         QTest::newRow("cut short") << good.left(good.size() - 3) << record << false << false;
         QTest::newRow("length beyond everything") << patched(6, QByteArray("\xFF\xFF\xFF\xFF", 4)) << record << false << false;
         QByteArray flipped = good;

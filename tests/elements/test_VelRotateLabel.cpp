@@ -3,11 +3,14 @@
 // no paint comes), the rotated boxes, relief and backgrounds as drawn.
 
 #include "DocumentColors.h"
+#include "TextBlockDrawing.h"
 #include "TestSupport.h"
 #include "VelMeasureRoutines.h"
 #include "VelRotateLabel.h"
 
 #include <QPainter>
+
+#include <cmath>
 #include <QSignalSpy>
 
 namespace {
@@ -316,6 +319,69 @@ private slots:
         e->SetTransparent(true);
         const QImage clear = Render(panel.get());
         QCOMPARE(clear.pixel(e->x(), e->y()), qRgb(255, 255, 255));
+    }
+
+    // A text of several lines is drawn by the routine printing shares: the
+    // element is its turned box at the view's zoom, and holds exactly what
+    // the routine draws onto a page at the same resolution.
+    void blockIsTheSharedDrawing_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<float>("zoom");
+        for (int angle : {360, 90, 180, 270})
+            for (float zoom : {1.0f, 1.5f, 0.5f})
+                QTest::addRow("%d at %g", angle, double(zoom)) << angle << zoom;
+    }
+    void blockIsTheSharedDrawing()
+    {
+        QFETCH(int, angle);
+        QFETCH(float, zoom);
+        TVelRotateLabel *e = NewLabel(QStringLiteral("1 - Intro\t3:05\n2 - A much longer title\t12:40\nEnd"));
+        e->SetBlock(TTextBlock{laCenter, 1.2f, 0, 0, false});
+        e->SetAngle(angle);
+        e->Setzoom(zoom);
+        const double ppi = 96.0 * zoom;
+        const QSizeF box = TextBlockBox(e->Drawing(), ppi, ppi);
+        QCOMPARE(e->size(), QSize(int(std::ceil(box.width())), int(std::ceil(box.height()))));
+        QCOMPARE(e->RotatedBoxSize(), e->size());
+        // three lines tall, whatever the zoom: the box is the lines at the
+        // zoom's exact scale, not at the rounded font size
+        const QSizeF at1 = TextBlockBox(e->Drawing(), 96, 96);
+        QVERIFY(qAbs(box.width() - at1.width() * zoom) < 0.01 && qAbs(box.height() - at1.height() * zoom) < 0.01);
+
+        QImage page(e->size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter p(&page);
+            DrawTextBlock(p, e->Drawing(), QPointF(0, 0), ppi, ppi);
+        }
+        const QImage shown = Render(e);
+        QCOMPARE(InkBox(shown, qRgb(255, 255, 255)), InkBox(page, qRgb(255, 255, 255)));
+        QVERIFY(!InkBox(shown, qRgb(255, 255, 255)).isEmpty());
+    }
+
+    // Layout changes reach the element's size; a plain line stays the
+    // single line it always was.
+    void blockLayoutSizesTheElement()
+    {
+        TVelRotateLabel *e = NewLabel(QStringLiteral("Short\nA somewhat longer line"));
+        QVERIFY(e->IsBlock());
+        const QSize natural = e->size();
+        e->SetBlock(TTextBlock{laLeft, 2.0f, 0, 0, false});
+        QVERIFY(e->height() > natural.height() * 1.4 && e->width() == natural.width());
+        // a box fixes the size; Shrink to fit draws smaller inside it
+        e->SetBlock(TTextBlock{laLeft, 1.0f, 1.0f, 0.5f, true});
+        QCOMPARE(e->size(), QSize(96, 48));
+        QVERIFY(FittedPointSize(e->Drawing()) < 20);
+        QCOMPARE(e->RealFontSize(), 20); // the stored size stays the user's
+        // no further than 5 points
+        e->SetBlock(TTextBlock{laLeft, 1.0f, 0.1f, 0.05f, true});
+        QCOMPARE(FittedPointSize(e->Drawing()), 5.0);
+
+        TVelRotateLabel *plain = NewLabel(QStringLiteral("A & B"));
+        QVERIFY(!plain->IsBlock());
+        plain->SetBlock(TTextBlock{laRight, 1.0f, 0, 0, false});
+        QVERIFY(plain->IsBlock()); // its own layout: drawn as a block
     }
 
     void pressIsTheElements()

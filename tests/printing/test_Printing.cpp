@@ -504,6 +504,56 @@ private slots:
         QVERIFY(Count(page, dark, heavy) > 3 * Count(page, dark, light));
     }
 
+    // A text of several lines prints as the drawing the cover view shares
+    // lays it out: its box the same in inches at every resolution and
+    // angle, the lines inside it, each time flush with its right edge.
+    void textBlockAtAnyResolution_data()
+    {
+        QTest::addColumn<int>("angle");
+        for (int angle : {360, 90, 180, 270})
+            QTest::addRow("%d", angle) << angle;
+    }
+    void textBlockAtAnyResolution()
+    {
+        QFETCH(int, angle);
+        TTextElementRecord text = Text(QStringLiteral("1 - Intro\t3:05\n2 - A longer title\t12:40\n3 - End\t1:00"),
+                                       TSurfaceCode::Front, 0, 0, angle, 30);
+        text.Block = TTextBlock{laLeft, 1.0f, 3.0f, 0.6f, true}; // 30 pt would not fit 0.6 inch
+        text.Transparent = false;
+        text.BackColor = Green;
+        const bool upright = angle % 180 == 0;
+        QList<QRectF> inkInches;
+        for (int dpi : {150, 600}) {
+            TImagePrintJob job(dpi, QSizeF(5, 5));
+            TCoverSettings settings = TCoverSettings::Defaults();
+            TElementPrinter printer(job, settings, QString());
+            job.BeginJob(QStringLiteral("t"));
+            printer.PrintText(text, 1.0, 1.0);
+            job.EndJob();
+            const QImage page = job.Jobs()[0].Pages[0];
+            const QRect box = Bounds(page, IsMarked);
+            const double tol = 2.0 / dpi;
+            QVERIFY2(qAbs(box.left() / double(dpi) - 1) < tol && qAbs(box.top() / double(dpi) - 1) < tol,
+                     qPrintable(QStringLiteral("%1,%2").arg(box.left()).arg(box.top())));
+            QVERIFY(qAbs(box.width() / double(dpi) - (upright ? 3.0 : 0.6)) < tol);
+            QVERIFY(qAbs(box.height() / double(dpi) - (upright ? 0.6 : 3.0)) < tol);
+            const QRect ink = Bounds(page, IsInk);
+            QVERIFY(box.contains(ink));
+            inkInches << QRectF(ink.x() / double(dpi), ink.y() / double(dpi), ink.width() / double(dpi),
+                                ink.height() / double(dpi));
+            // the times end at the box's far edge (the lines' end, turned)
+            const int gap = angle == 360 ? box.right() - ink.right() : angle == 180 ? ink.left() - box.left()
+                          : angle == 90 ? ink.top() - box.top() : box.bottom() - ink.bottom();
+            QVERIFY2(gap <= dpi / 25, qPrintable(QString::number(gap)));
+        }
+        // the same drawing at both resolutions
+        const QRectF a = inkInches[0], b = inkInches[1];
+        QVERIFY2(qAbs(a.left() - b.left()) < 0.02 && qAbs(a.top() - b.top()) < 0.02
+                     && qAbs(a.width() - b.width()) < 0.02 && qAbs(a.height() - b.height()) < 0.02,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4 / %5 %6 %7 %8").arg(a.left()).arg(a.top()).arg(a.width())
+                                .arg(a.height()).arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height())));
+    }
+
     void textKeepsItsSizeAtAnyResolution()
     {
         // 12 pt on paper is 1/6 inch of em; a capital H is about 0.72 em.

@@ -5,7 +5,10 @@
 #include "AppTestSupport.h"
 #include "CDAudio.h"
 #include "DiscTestSupport.h"
-#include "TrackFit.h"
+#include "ImagePrintJob.h"
+#include "PdfExport.h"
+#include "Printing.h"
+#include "uPrintRoundLabel.h"
 #include "TfrmCreatingDialog.h"
 #include "TfrmWizard.h"
 #include "uCDDBFRM.h"
@@ -20,11 +23,14 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 using AppTest::Action;
 using AppTest::Boxes;
@@ -475,57 +481,35 @@ private slots:
         QCOMPARE(onLabel.first()->y(), Bottom(onFront.first()) + 5);
     }
 
-    // Empty lines are skipped but keep their numbers; lines follow 1 pixel
-    // apart in the track column; the label's lines start at its own place.
-    void tracksWithEmptyLine()
+    // The track list of a surface is one text of several lines: empty
+    // lines skipped but keeping their numbers, its box the cover's free
+    // area from the first line's place, shrunk to fit; on the round label
+    // in the ring under the hole, the title moving above the hole.
+    void trackListIsOneBlock()
     {
         StartNew();
+        Type("txtCDTitle", QStringLiteral("Title"));
         SetTracks({"First", "", "Third"});
         Layout(true, false, true);
         FinishFromPage1();
-        QWidget *inside = Panel("pnlInsideCover");
-        const auto tracks = Texts(inside);
-        QCOMPARE(Captions(tracks), (QStringList{"1 - First", "3 - Third"}));
-        QCOMPARE(tracks[1]->y(), Bottom(tracks[0]) + 1);
-        QCOMPARE(tracks[1]->x(), tracks[0]->x());
-        QVERIFY(qAbs(tracks[0]->YPosCm() - 0.5) < 0.011);
-        QVERIFY(qAbs(tracks[0]->XPosCm() - 1.0) < 0.011);
-        const auto onLabel = Texts(Panel("pnlRoundLabel"));
-        QCOMPARE(Captions(onLabel), (QStringList{"1 - First", "3 - Third"}));
-        QVERIFY(qAbs(onLabel[0]->XPosCm() - 8.0) < 0.011);
-        QVERIFY(qAbs(onLabel[0]->YPosCm() - 1.2) < 0.011);
-        QCOMPARE(onLabel[1]->y(), Bottom(onLabel[0]) + 1);
-        QCOMPARE(onLabel[1]->RealFontSize(), w->CoverSettings.Styles[6].FontSize);
-        QVERIFY(Texts(Panel("pnlBackCover")).isEmpty());
-    }
+        const TCoverSettings &s = w->CoverSettings;
+        const auto inside = Texts(Panel("pnlInsideCover"));
+        QCOMPARE(Captions(inside), QStringList{"1 - First\n3 - Third"});
+        const TVelRotateLabel *list = inside.first();
+        QVERIFY(list->IsBlock());
+        QVERIFY(qAbs(list->YPosCm() - 0.5) < 0.011);
+        QVERIFY(qAbs(list->XPosCm() - 1.0) < 0.011);
+        QVERIFY(list->Block().ShrinkToFit);
+        QVERIFY(qAbs(list->Block().BoxWidthInches - (s.InsideWidth - 1.5 / 2.54)) < 0.01);
+        QVERIFY(qAbs(list->Block().BoxHeightInches - (s.InsideHeight - 1.0 / 2.54)) < 0.01);
+        QCOMPARE(list->RealFontSize(), s.Styles[2].FontSize); // three lines need no smaller size
 
-    // Thirty tracks: the inside cover's size is the largest that fits its
-    // height; the back cover starts again from the style's own size.
-    void longListShrinksPerCover()
-    {
-        const int own = w->CoverSettings.Styles[2].FontSize;
-        QStringList lines;
-        for (int i = 1; i <= 30; ++i)
-            lines << QStringLiteral("A rather long track title %1").arg(i);
-        StartNew();
-        SetTracks(lines);
-        Layout(true, true, false);
-        FinishFromPage1();
-        const TTextStyleRecord style = w->CoverSettings.Styles[2];
-        QCOMPARE(style.FontSize, own);
-        const int inside = TrackFit::FitTrackFont(style, lines, 96, w->CoverSettings.InsideHeight);
-        const int back = TrackFit::FitTrackFont(style, lines, 96, w->CoverSettings.BackHeight);
-        QVERIFY(inside < own);
-        const auto insideTexts = Texts(Panel("pnlInsideCover"));
-        const auto backTexts = WithCaption(Panel("pnlBackCover"), QRegularExpression(QStringLiteral("^\\d+ - ")));
-        QCOMPARE(insideTexts.size(), 30);
-        QCOMPARE(backTexts.size(), 30);
-        for (const TVelRotateLabel *t : insideTexts)
-            QCOMPARE(t->RealFontSize(), inside);
-        for (const TVelRotateLabel *t : backTexts)
-            QCOMPARE(t->RealFontSize(), back);
-        // On the back the column starts 1 cm right of the left spine.
-        QVERIFY(qAbs(backTexts[0]->XPosInches() - (w->CoverSettings.LeftSpineWidth + 1 / 2.54)) < 0.01);
+        const auto onLabel = Texts(Panel("pnlRoundLabel"));
+        QCOMPARE(Captions(onLabel), (QStringList{"Title", "1 - First\n3 - Third"}));
+        const double holeBottom = (s.OuterDiameter + s.InnerDiameter) / 2;
+        QVERIFY(onLabel[1]->YPosInches() > holeBottom);
+        QVERIFY(onLabel[0]->YPosInches() + onLabel[0]->height() / 96.0 < (s.OuterDiameter - s.InnerDiameter) / 2);
+        QVERIFY(Texts(Panel("pnlBackCover")).isEmpty());
     }
 
     // All the digits of track 100 stand where the "#" was.
@@ -540,17 +524,148 @@ private slots:
         Check("chkUse01", true);
         Layout(true, false, false);
         FinishFromPage1();
-        const QStringList captions = Captions(Texts(Panel("pnlInsideCover")));
+        const QStringList captions = Captions(Texts(Panel("pnlInsideCover"))).join(u'\n').split(u'\n');
         QCOMPARE(captions.size(), 100);
-        QCOMPARE(captions.first(), QStringLiteral("[01] t1"));
+        QVERIFY(captions.contains(QStringLiteral("[01] t1")));
         QVERIFY(captions.contains(QStringLiteral("[10] t10")));
-        QCOMPARE(captions.last(), QStringLiteral("[100] t100"));
+        QVERIFY(captions.contains(QStringLiteral("[100] t100")));
     }
 
-    // Times come from the disc's table of contents, not from the lines: a
-    // 12-track disc with 10 typed lines gives 10 titles and 12 times, in the
-    // time column 1.5 cm from the right edge (of the right spine line on
-    // the back cover); 185 seconds read 3:05.
+    // 1 to 99 tracks with times on all three surfaces, with title, author,
+    // spines and information: every title once on each surface in the
+    // exported PDF, nothing beyond a surface's edges or the label's rim on
+    // the printed page, the spines and the back there, and only a handful
+    // of texts.
+    void everyDiscFits_data()
+    {
+        QTest::addColumn<int>("tracks");
+        for (int n : {1, 12, 32, 60, 99})
+            QTest::addRow("%d tracks", n) << n;
+    }
+    void everyDiscFits()
+    {
+        QFETCH(int, tracks);
+        Boxes boxes;
+        StartNew();
+        Type("txtCDTitle", QStringLiteral("A Compilation"));
+        Type("txtCDAuthor", QStringLiteral("Various Artists"));
+        TWizardTitles titles;
+        for (int i = 1; i <= tracks; ++i) {
+            titles.Tracks << QStringLiteral("Title%1 of a song").arg(i, 3, 10, QLatin1Char('0'));
+            titles.TrackSeconds << 100 + 7 * i;
+        }
+        Wiz()->ReceiveTitles(titles);
+        Next();
+        Field<QLineEdit>("txtInfo")->setText(QStringLiteral("(c) 2024 Somebody"));
+        Layout(true, true, true);
+        Next();
+        Next();
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'|')));
+
+        const TCoverDocument doc = w->CoverDocument();
+        int used = 0;
+        for (const TTextElementRecord &t : doc.Record.Texts)
+            used += t.isUsed();
+        QVERIFY2(used <= 20, qPrintable(QString::number(used)));
+        const QStringList back = Captions(Texts(Panel("pnlBackCover")));
+        QCOMPARE(back.count(QStringLiteral("Various Artists - A Compilation")), 2); // both spines
+
+        // the text each surface prints
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        auto pdfText = [&](const QString &name, const std::function<TPrintOutcome(TPrintJob &)> &print) {
+            const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
+            const TPrintOutcome outcome = ExportPdf(pdf, QPageSize(QPageSize::A4), print);
+            if (outcome.Status != TPrintOutcome::Printed)
+                qWarning("%s", qPrintable(outcome.Reason));
+            QProcess p;
+            p.start(pdftotext, {pdf, QStringLiteral("-")});
+            p.waitForFinished();
+            return QString::fromUtf8(p.readAllStandardOutput());
+        };
+        TCoverPrintOptions options;
+        auto cover = [&](TPrintKind kind) {
+            return [&, kind](TPrintJob &job) { return TCoverPrinter(job, doc, options).PrintCover(kind); };
+        };
+        const QString inside = pdfText(QStringLiteral("inside"), cover(pkInside));
+        const QString backText = pdfText(QStringLiteral("back"), cover(pkBack));
+        TLabelPrintOptions labelOptions;
+        labelOptions.Positions[0] = true;
+        const QString label = pdfText(QStringLiteral("label"), [&](TPrintJob &job) {
+            return TLabelPrinter(job, doc).PrintLabels(labelOptions);
+        });
+        for (int i = 1; i <= tracks; ++i) {
+            const QString title = QStringLiteral("Title%1").arg(i, 3, 10, QLatin1Char('0'));
+            for (const auto &[surface, text] : {std::pair{"inside", &inside}, {"back", &backText}, {"label", &label}})
+                QVERIFY2(text->count(title) == 1, qPrintable(QStringLiteral("%1 on the %2: %3 times")
+                                                                   .arg(title, surface).arg(text->count(title))));
+        }
+        QVERIFY(backText.contains(QStringLiteral("(c) 2024 Somebody")));
+
+        // every text inside its surface, on a page image
+        const int dpi = 100;
+        for (const TSurfaceCode surface : {TSurfaceCode::Front, TSurfaceCode::Inside, TSurfaceCode::Back,
+                                           TSurfaceCode::RoundLabel}) {
+            const TCoverSettings &s = doc.Settings;
+            const QSizeF size = surface == TSurfaceCode::Front      ? QSizeF(s.FrontWidth, s.FrontHeight)
+                              : surface == TSurfaceCode::Inside     ? QSizeF(s.InsideWidth, s.InsideHeight)
+                              : surface == TSurfaceCode::Back       ? QSizeF(s.BackWidth, s.BackHeight)
+                                                                    : QSizeF(s.OuterDiameter, s.OuterDiameter);
+            TImagePrintJob job(dpi, size + QSizeF(2, 2));
+            TElementPrinter printer(job, s, QString());
+            job.BeginJob(QStringLiteral("t"));
+            for (const TTextElementRecord &t : doc.Record.Texts)
+                if (t.isUsed() && t.SurfaceIndex == surface)
+                    printer.PrintText(t, 1 + t.XPosInches, 1 + t.YPosInches);
+            job.EndJob();
+            const QImage page = job.Jobs()[0].Pages[0];
+            const QRectF area(dpi, dpi, size.width() * dpi, size.height() * dpi);
+            const QPointF centre = area.center();
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    if ((page.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+                        continue;
+                    const QPointF at(x + 0.5, y + 0.5);
+                    QVERIFY2(area.contains(at), qPrintable(QStringLiteral("surface %1: ink at %2,%3")
+                                                               .arg(int(surface)).arg(x).arg(y)));
+                    if (surface == TSurfaceCode::RoundLabel) {
+                        const double r = std::hypot(at.x() - centre.x(), at.y() - centre.y()) / dpi;
+                        QVERIFY2(r <= s.OuterDiameter / 2 && r >= s.InnerDiameter / 2,
+                                 qPrintable(QStringLiteral("label: ink at %1,%2, %3 in from the centre")
+                                                .arg(x).arg(y).arg(r)));
+                    }
+                }
+        }
+    }
+
+    // A long title is made smaller, then set in lines, and stays inside
+    // the front cover and the label's ring.
+    void longTitleStaysInside()
+    {
+        StartNew();
+        QString title;
+        while (title.size() < 120)
+            title += QStringLiteral("Symphonies ");
+        title = title.left(120).trimmed();
+        Type("txtCDTitle", title);
+        FinishFromPage1();
+        QWidget *front = Panel("pnlFrontCover");
+        const auto t = Texts(front);
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(t[0]->Caption().simplified(), title.simplified());
+        QVERIFY(t[0]->Caption().contains(u'\n'));
+        QCOMPARE(t[0]->RealFontSize(), 8);
+        QVERIFY(t[0]->x() >= 0 && t[0]->x() + t[0]->width() <= front->width());
+        QVERIFY(t[0]->y() >= 0 && t[0]->y() + t[0]->height() <= front->height());
+        const auto l = Texts(Panel("pnlRoundLabel"));
+        QCOMPARE(l.size(), 1);
+        QVERIFY(l[0]->x() >= 0 && l[0]->x() + l[0]->width() <= Panel("pnlRoundLabel")->width());
+    }
+
+    // Times come from the disc's table of contents, after a tab at the end
+    // of their track's line: a 12-track disc with 10 typed lines gives 10
+    // titles and 12 times; 185 seconds read 3:05.
     void trackTimesFromDisc()
     {
         QList<int> seconds = {185, 61, 125, 59, 240, 241, 242, 243, 244, 245, 246, 601};
@@ -563,23 +678,16 @@ private slots:
         SetTracks(lines);
         Layout(true, true, false);
         FinishFromPage1();
-        const QRegularExpression time(QStringLiteral("^\\d+:\\d\\d$"));
-        const TCoverSettings &s = w->CoverSettings;
-
-        QWidget *inside = Panel("pnlInsideCover");
-        const auto times = WithCaption(inside, time);
-        QCOMPARE(Captions(times), (QStringList{"3:05", "1:01", "2:05", "0:59", "4:00", "4:01", "4:02", "4:03", "4:04",
-                                               "4:05", "4:06", "10:01"}));
-        QCOMPARE(WithCaption(inside, QRegularExpression(QStringLiteral("^\\d+ - Song"))).size(), 10);
-        QVERIFY(qAbs(times[0]->XPosCm() - (VelMeasureRoutines::InchesToCm(s.InsideWidth) - 1.5)) < 0.011);
-        QVERIFY(qAbs(times[0]->YPosCm() - 0.5) < 0.011);
-        QCOMPARE(times[1]->y(), Bottom(times[0]) + 1);
-
-        const auto backTimes = WithCaption(Panel("pnlBackCover"), time);
-        QCOMPARE(backTimes.size(), 12);
-        QVERIFY(qAbs(backTimes[0]->XPosCm()
-                     - (VelMeasureRoutines::InchesToCm(s.BackWidth) - VelMeasureRoutines::InchesToCm(s.RightSpineWidth) - 1.5))
-                < 0.051); // through the position field, which shows tenths of a centimetre
+        const QString expected = QStringLiteral(
+            "1 - Song 1\t3:05\n2 - Song 2\t1:01\n3 - Song 3\t2:05\n4 - Song 4\t0:59\n5 - Song 5\t4:00\n"
+            "6 - Song 6\t4:01\n7 - Song 7\t4:02\n8 - Song 8\t4:03\n9 - Song 9\t4:04\n10 - Song 10\t4:05\n"
+            "\t4:06\n\t10:01");
+        QCOMPARE(Captions(WithCaption(Panel("pnlInsideCover"), QRegularExpression(QStringLiteral("Song")))),
+                 QStringList{expected});
+        const auto back = WithCaption(Panel("pnlBackCover"), QRegularExpression(QStringLiteral("Song")));
+        QCOMPARE(Captions(back), QStringList{expected});
+        // on the back the list starts 1 cm right of the left spine
+        QVERIFY(qAbs(back[0]->XPosInches() - (w->CoverSettings.LeftSpineWidth + 1 / 2.54)) < 0.02);
         QVERIFY(!MciMediaPresent(TCoverGeneration::TimesAlias)); // closed after the run
     }
 
@@ -633,9 +741,8 @@ private slots:
         Layout(true, false, false);
         Next();
         Next(); // Finish: the unexpected-message answerer fails on a disc question
-        QWidget *inside = Panel("pnlInsideCover");
-        QCOMPARE(Captions(WithCaption(inside, QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")))),
-                 (QStringList{"3:05", "60:00"}));
+        QCOMPARE(Captions(WithCaption(Panel("pnlInsideCover"), QRegularExpression(QStringLiteral("One")))),
+                 QStringList{"1 - One\t3:05\n2 - Two\n3 - Three\t60:00"});
         QCOMPARE(Panel("pnlFrontCover")->findChildren<TVelCDImageElement *>(Qt::FindDirectChildrenOnly).size(), 1);
         QCOMPARE(Panel("pnlBackCover")->findChildren<TVelCDImageElement *>(Qt::FindDirectChildrenOnly).size(), 1);
 
@@ -720,29 +827,6 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return creating.Highlighted(); }, 1500));
         creating.hide();
         QVERIFY(!creating.Blinking());
-    }
-
-    // More texts than slots: what fits is placed, the user is told once how
-    // many lines were left out.
-    void moreLinesThanSlots()
-    {
-        Boxes boxes;
-        QStringList lines;
-        for (int i = 1; i <= 60; ++i)
-            lines << QStringLiteral("s%1").arg(i);
-        StartNew();
-        Type("txtCDTitle", QStringLiteral("T"));
-        SetTracks(lines);
-        Layout(true, true, false);
-        FinishFromPage1();
-        int placed = 0;
-        for (const char *p : {"pnlFrontCover", "pnlInsideCover", "pnlBackCover", "pnlRoundLabel"})
-            placed += Texts(Panel(p)).size();
-        QCOMPARE(placed, TextSlotCount);
-        // 2 titles and 60 + 60 tracks: 122 texts, 21 left out.
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().contains(QStringLiteral("21 lines")), qPrintable(boxes.texts.first()));
-        QCOMPARE(Texts(Panel("pnlInsideCover")).size(), 60);
     }
 };
 

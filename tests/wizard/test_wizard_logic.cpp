@@ -1,13 +1,17 @@
 // The wizard's window-free rules: track number prefixes, the number format
-// check, the spine text it proposes, preview sizes, and the fit of the track
-// font to a cover's height.
+// check, the spine text it proposes, preview sizes, the fit of the track
+// font to a cover's height, and the blocks the track lists and long titles
+// are set in.
 
+#include "BlockFit.h"
 #include "Placement.h"
 #include "TestSupport.h"
 #include "TrackFit.h"
 #include "WizardFields.h"
 
 #include <QFontDatabase>
+
+#include <cmath>
 
 using namespace WizardFields;
 
@@ -165,6 +169,121 @@ private slots:
         QVERIFY(qAbs(TimeColumnX(s, TSurfaceCode::Back, false) - (5.9 * 2.54 - 0.25 * 2.54 - 1.5)) < 1e-4);
         QCOMPARE(StyleOfRole(TTextRole::TrackTime), 2);
         QCOMPARE(StyleOfRole(TTextRole::LabelTrack), 6);
+    }
+
+    // A track's time after a tab on its own line; empty lines and unknown
+    // times leave nothing; times beyond the typed lines stand alone.
+    void trackLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("times");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no times") << QStringList{"1 - A", "", "3 - C"} << QList<int>{}
+                                  << QStringList{"1 - A", "3 - C"};
+        QTest::newRow("times") << QStringList{"1 - A", "", "3 - C"} << QList<int>{185, 60, 3600}
+                               << QStringList{"1 - A\t3:05", "3 - C\t60:00"};
+        QTest::newRow("unknown time") << QStringList{"A", "B"} << QList<int>{0, 59} << QStringList{"A", "B\t0:59"};
+        QTest::newRow("more times than lines") << QStringList{"A"} << QList<int>{61, 0, 62}
+                                               << QStringList{"A\t1:01", "\t1:02"};
+    }
+    void trackLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, times);
+        QFETCH(QStringList, expected);
+        QCOMPARE(BlockFit::TrackLines(lines, times), expected);
+    }
+
+    // Few lines keep the style's size in one column; many are set in
+    // columns, each fitting its part of the box at the size chosen.
+    void columns_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("severalColumns");
+        QTest::newRow("3") << 3 << false;
+        QTest::newRow("99") << 99 << true;
+    }
+    void columns()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, severalColumns);
+        const QFont font = BlockFit::StyleFont(TrackStyle(11));
+        QStringList lines = Lines(count);
+        for (QString &l : lines)
+            l += QStringLiteral("\t4:33");
+        const BlockFit::TColumns c = BlockFit::FitColumns(lines, font, 11, 4.2, 4.3, 4, 5);
+        QCOMPARE(c.Parts.size() > 1, severalColumns);
+        QStringList all;
+        for (const QStringList &part : c.Parts)
+            all += part;
+        QCOMPARE(all, lines); // every line once, in order
+        QVERIFY(c.PointSize >= 5 && c.PointSize <= 11);
+        if (!severalColumns)
+            QCOMPARE(c.PointSize, 11);
+        QVERIFY(c.Parts.size() * c.ColumnWidth + (c.Parts.size() - 1) * c.Gap <= 4.2 + 1e-9);
+        for (const QStringList &part : c.Parts) {
+            const QSizeF s = BlockFit::NaturalSize(part, font, c.PointSize);
+            QVERIFY(s.width() <= c.ColumnWidth && s.height() <= c.Height);
+        }
+    }
+
+    // Under the hole, whatever the label's size: the box's corners stay
+    // inside the rim and below the hole.
+    void ringUnderTheHole_data()
+    {
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<int>("count");
+        QTest::newRow("CD, 12 tracks") << 11.5 / 2.54 << 4.5 / 2.54 << 12;
+        QTest::newRow("CD, 99 tracks") << 11.5 / 2.54 << 4.5 / 2.54 << 99;
+        QTest::newRow("mini disc") << 7.8 / 2.54 << 2.2 / 2.54 << 20;
+        QTest::newRow("large hole") << 11.5 / 2.54 << 8.0 / 2.54 << 5;
+    }
+    void ringUnderTheHole()
+    {
+        QFETCH(double, outer);
+        QFETCH(double, inner);
+        QFETCH(int, count);
+        const BlockFit::TRingFit fit = BlockFit::FitUnderHole(Lines(count), BlockFit::StyleFont(TrackStyle(10)), 10,
+                                                              outer, inner, 0.1, 3, 2);
+        const QPointF centre(outer / 2, outer / 2);
+        QVERIFY(fit.Box.top() >= centre.y() + inner / 2);
+        for (const QPointF corner : {fit.Box.bottomLeft(), fit.Box.bottomRight(), fit.Box.topLeft()})
+            QVERIFY(std::hypot(corner.x() - centre.x(), corner.y() - centre.y()) <= outer / 2 - 0.1 + 1e-6);
+        QVERIFY(fit.Columns.PointSize >= 2);
+        for (const QStringList &part : fit.Columns.Parts) {
+            const QSizeF s = BlockFit::NaturalSize(part, BlockFit::StyleFont(TrackStyle(10)), fit.Columns.PointSize);
+            QVERIFY(s.width() <= fit.Columns.ColumnWidth && s.height() <= fit.Box.height());
+        }
+    }
+
+    // A text too long for its width: a smaller size down to the least one,
+    // then lines broken between words, each of them fitting.
+    void fitLine_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("fits") << 2 << false << false;
+        QTest::newRow("smaller") << 8 << true << false;
+        QTest::newRow("in lines") << 30 << true << true;
+    }
+    void fitLine()
+    {
+        QFETCH(int, words);
+        QFETCH(bool, smaller);
+        QFETCH(bool, broken);
+        QStringList text;
+        for (int i = 0; i < words; ++i)
+            text << QStringLiteral("Word%1").arg(i);
+        const QFont font = BlockFit::StyleFont(TrackStyle(20));
+        const BlockFit::TLineFit fit = BlockFit::FitLine(text.join(u' '), font, 20, 8, 4.0);
+        QCOMPARE(fit.PointSize < 20, smaller);
+        QCOMPARE(fit.Text.contains(u'\n'), broken);
+        QVERIFY(fit.PointSize >= 8);
+        QCOMPARE(fit.Text.split(u'\n').join(u' '), text.join(u' '));
+        for (const QString &line : fit.Text.split(u'\n'))
+            QVERIFY(BlockFit::NaturalSize({line}, font, fit.PointSize).width() <= 4.0);
     }
 };
 

@@ -30,7 +30,8 @@ bool TextToRecord(const TVelRotateLabel *e, TTextElementRecord &r, const TElemen
     if (!e || e->isHidden())
         return false;
     const QFont f = e->font();
-    r.Text = e->Caption().left(255);
+    r.Text = CutElementText(e->Caption());
+    r.Block = e->Block();
     r.XPosCm = e->XPosCm();
     r.YPosCm = e->YPosCm();
     r.XPosInches = e->XPosInches();
@@ -102,7 +103,8 @@ TVelRotateLabel *CreateTextFromRecord(const TTextElementRecord &r, int slot, con
         e->SetRealFontSize(r.RealFontSize);
     else if (r.FontSize <= 0)
         e->SetRealFontSize(DefaultTextFontSize);
-    e->SetCaption(r.Text);
+    e->SetBlock(r.Block);
+    e->SetCaption(CutElementText(r.Text));
     e->SetTransparent(r.Transparent);
     // The inch values are set last, so they govern.
     e->SetXPosCm(r.XPosCm);

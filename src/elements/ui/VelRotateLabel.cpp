@@ -3,6 +3,7 @@
 #include "DocumentColors.h"
 #include "ElementPixels.h"
 #include "RotatedText.h"
+#include "TextBlockDrawing.h"
 #include "VelMeasureRoutines.h"
 
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ElementPixels;
 using VelMeasureRoutines::RoundEven;
@@ -65,6 +67,8 @@ void TVelRotateLabel::Setzoom(float z)
     // directly, so it does not feed back into RealFontSize.
     ApplyFontSize(RoundEven(double(z) * FRealFontSize));
     MoveToInches();
+    if (IsBlock())
+        UpdateAutoSize(); // a block follows the zoom exactly, not the rounded font size
     update();
 }
 
@@ -84,6 +88,8 @@ void TVelRotateLabel::SetRealFontSize(int n)
         return;
     FRealFontSize = n;
     ApplyFontSize(zoomed);
+    if (IsBlock())
+        UpdateAutoSize();
 }
 
 void TVelRotateLabel::SetFontSize(int points)
@@ -229,6 +235,32 @@ void TVelRotateLabel::SetCaption(const QString &text)
     update();
 }
 
+void TVelRotateLabel::SetBlock(const TTextBlock &block)
+{
+    const TTextBlock b = SaneTextBlock(block);
+    if (b == FBlock)
+        return;
+    FBlock = b;
+    UpdateAutoSize();
+    update();
+}
+
+TTextDrawing TVelRotateLabel::Drawing() const
+{
+    TTextDrawing d;
+    d.Text = FCaption;
+    d.Block = FBlock;
+    d.Font = font();
+    d.PointSize = RealFontSize();
+    d.Angle = FAngle;
+    d.Color = isEnabled() ? ColorToQColor(FFontColor, palette()) : palette().color(QPalette::Disabled, QPalette::Text);
+    // the element fills its own bounds when it is solid
+    d.Relief = FTextStyle;
+    d.Light = palette().color(QPalette::Active, QPalette::Light);
+    d.Dark = palette().color(QPalette::Active, QPalette::Dark);
+    return d;
+}
+
 void TVelRotateLabel::SetColor(TColor c)
 {
     if (c == FColor)
@@ -300,6 +332,11 @@ void TVelRotateLabel::changeEvent(QEvent *event)
 
 QSize TVelRotateLabel::RotatedBoxSize() const
 {
+    if (IsBlock()) {
+        const double ppi = double(VelMeasureRoutines::ScreenPPI()) * double(Fzoom);
+        const QSizeF box = TextBlockBox(Drawing(), ppi, ppi);
+        return QSize(std::max(1, int(std::ceil(box.width()))), std::max(1, int(std::ceil(box.height()))));
+    }
     const QFontMetrics fm(font());
     const TRotatedPlacement pl = ::PlaceRotatedText(fm.horizontalAdvance(FCaption), fm.height(), FAngle);
     return QSize(pl.width, pl.height);
@@ -328,7 +365,9 @@ void TVelRotateLabel::UpdateAutoSize()
     // The size is taken at once rather than at the next paint, so a handle
     // attached to a rotated element that has not been painted yet fits it.
     QSize size;
-    if (FAngle == 0) {
+    if (IsBlock()) {
+        size = RotatedBoxSize();
+    } else if (FAngle == 0) {
         const QFontMetrics fm(font());
         const int flags = DrawFlags() & ~(Qt::AlignRight | Qt::AlignHCenter);
         if (FWordWrap)
@@ -350,7 +389,13 @@ void TVelRotateLabel::paintEvent(QPaintEvent *)
         QPainter p(this);
         if (!FTransparent)
             p.fillRect(rect(), ColorToQColor(FColor, palette()));
-        DrawStyledText(p, rect(), DrawFlags());
+        if (IsBlock()) {
+            const double ppi = double(VelMeasureRoutines::ScreenPPI()) * double(Fzoom);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            DrawTextBlock(p, Drawing(), QPointF(0, 0), ppi, ppi);
+        } else {
+            DrawStyledText(p, rect(), DrawFlags());
+        }
     }
     FollowFontSize();
     SyncPosition();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QPainter;
+struct TTextDrawing;
 
 // The point size of a new text, and of a stored one that has no size.
 constexpr int DefaultTextFontSize = 12;
@@ -45,6 +46,15 @@ public:
 
     QString Caption() const { return FCaption; }
     void SetCaption(const QString &text);
+    // The layout of a caption of several lines (TextBlock.h).
+    TTextBlock Block() const { return FBlock; }
+    void SetBlock(const TTextBlock &block);
+    // Whether the caption is drawn as a block (several lines, a tab or a
+    // layout of its own) by the drawing routine printing shares, rather
+    // than as one line.
+    bool IsBlock() const { return IsBlockText(FCaption, FBlock); }
+    // What the drawing routine draws of this element.
+    TTextDrawing Drawing() const;
     TColor Color() const { return FColor; }
     void SetColor(TColor c);
     TColor FontColor() const { return FFontColor; }
@@ -71,7 +81,7 @@ public:
     void SyncPosition();
 
     // The bounding box of the caption drawn at the current angle as one line
-    // (the size AutoSize gives at any angle but 0).
+    // (the size AutoSize gives at any angle but 0); of a block, its turned box.
     QSize RotatedBoxSize() const;
 
 signals:
@@ -104,6 +114,7 @@ private:
     int FArrayIndex = 0;
     float FXPosCm = 0, FYPosCm = 0, FXPosInches = 0, FYPosInches = 0;
     QString FCaption;
+    TTextBlock FBlock;
     TColor FColor = clWhite;
     TColor FFontColor = clBlack;
     bool FTransparent = false;
