@@ -1,5 +1,6 @@
 #include "FreeDBSettings.h"
 
+#include "MusicBrainzClient.h"
 #include "TVKRegistry.h"
 #include "uResource.h"
 
@@ -15,6 +16,10 @@ TFreeDBSettings ReadFreeDBSettings()
     s.Server = ReadRegString(QString(), FreeDBKey, QStringLiteral("Server"), DefaultCDDBServer);
     s.Port = ReadRegInteger(QString(), FreeDBKey, QStringLiteral("Port"), DefaultCDDBPort);
     s.AutoSave = ReadRegBool(QString(), FreeDBKey, QStringLiteral("AutoSave"), DefaultCDDBAutoSave);
+    s.MusicBrainzServer = ReadRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"),
+                                        QString::fromLatin1(TMusicBrainzClient::DefaultServer));
+    s.CoverArtServer = ReadRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"),
+                                     QString::fromLatin1(TMusicBrainzClient::DefaultArtServer));
     return s;
 }
 
@@ -25,6 +30,8 @@ void WriteFreeDBSettings(const TFreeDBSettings &s)
     WriteRegString(QString(), FreeDBKey, QStringLiteral("Server"), s.Server);
     WriteRegInteger(QString(), FreeDBKey, QStringLiteral("Port"), s.Port);
     WriteRegBool(QString(), FreeDBKey, QStringLiteral("AutoSave"), s.AutoSave);
+    WriteRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"), s.MusicBrainzServer);
+    WriteRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"), s.CoverArtServer);
 }
 
 QString ServerText(const QString &host, int port)
@@ -80,6 +87,17 @@ TFreeDBCheck ValidateSettings(const TFreeDBBoxes &boxes)
         check.Message = PortMessage(boxes.ServerText);
         return check;
     }
+    const QString musicBrainz = boxes.MusicBrainzServer.trimmed().isEmpty()
+                                    ? QString::fromLatin1(TMusicBrainzClient::DefaultServer)
+                                    : boxes.MusicBrainzServer.trimmed();
+    const QString coverArt = boxes.CoverArtServer.trimmed().isEmpty()
+                                 ? QString::fromLatin1(TMusicBrainzClient::DefaultArtServer)
+                                 : boxes.CoverArtServer.trimmed();
+    for (const QString &server : {musicBrainz, coverArt})
+        if (!TMusicBrainzClient::ServerUsable(server, &check.Message))
+            return check;
+    check.Settings.MusicBrainzServer = musicBrainz;
+    check.Settings.CoverArtServer = coverArt;
     check.Settings.UserName = boxes.UserMail;
     check.Settings.LocalCopy = boxes.LocalCopy;
     check.Settings.Server = host;
