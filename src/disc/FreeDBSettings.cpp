@@ -16,10 +16,6 @@ TFreeDBSettings ReadFreeDBSettings()
     s.Server = ReadRegString(QString(), FreeDBKey, QStringLiteral("Server"), DefaultCDDBServer);
     s.Port = ReadRegInteger(QString(), FreeDBKey, QStringLiteral("Port"), DefaultCDDBPort);
     s.AutoSave = ReadRegBool(QString(), FreeDBKey, QStringLiteral("AutoSave"), DefaultCDDBAutoSave);
-    s.MusicBrainzServer = ReadRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"),
-                                        QString::fromLatin1(TMusicBrainzClient::DefaultServer));
-    s.CoverArtServer = ReadRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"),
-                                     QString::fromLatin1(TMusicBrainzClient::DefaultArtServer));
     return s;
 }
 
@@ -30,8 +26,6 @@ void WriteFreeDBSettings(const TFreeDBSettings &s)
     WriteRegString(QString(), FreeDBKey, QStringLiteral("Server"), s.Server);
     WriteRegInteger(QString(), FreeDBKey, QStringLiteral("Port"), s.Port);
     WriteRegBool(QString(), FreeDBKey, QStringLiteral("AutoSave"), s.AutoSave);
-    WriteRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"), s.MusicBrainzServer);
-    WriteRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"), s.CoverArtServer);
 }
 
 QString ServerText(const QString &host, int port)
@@ -87,21 +81,41 @@ TFreeDBCheck ValidateSettings(const TFreeDBBoxes &boxes)
         check.Message = PortMessage(boxes.ServerText);
         return check;
     }
-    const QString musicBrainz = boxes.MusicBrainzServer.trimmed().isEmpty()
-                                    ? QString::fromLatin1(TMusicBrainzClient::DefaultServer)
-                                    : boxes.MusicBrainzServer.trimmed();
-    const QString coverArt = boxes.CoverArtServer.trimmed().isEmpty()
-                                 ? QString::fromLatin1(TMusicBrainzClient::DefaultArtServer)
-                                 : boxes.CoverArtServer.trimmed();
-    for (const QString &server : {musicBrainz, coverArt})
-        if (!TMusicBrainzClient::ServerUsable(server, &check.Message))
-            return check;
-    check.Settings.MusicBrainzServer = musicBrainz;
-    check.Settings.CoverArtServer = coverArt;
     check.Settings.UserName = boxes.UserMail;
     check.Settings.LocalCopy = boxes.LocalCopy;
     check.Settings.Server = host;
     check.Settings.Port = port;
     check.Settings.AutoSave = boxes.SaveLocal;
     return check;
+}
+
+TMusicBrainzSettings ReadMusicBrainzSettings()
+{
+    TMusicBrainzSettings s;
+    s.Server = ReadRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"),
+                             QString::fromLatin1(TMusicBrainzClient::DefaultServer));
+    s.ArtServer = ReadRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"),
+                                QString::fromLatin1(TMusicBrainzClient::DefaultArtServer));
+    return s;
+}
+
+void WriteMusicBrainzSettings(const TMusicBrainzSettings &s)
+{
+    WriteRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"), s.Server);
+    WriteRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"), s.ArtServer);
+}
+
+QString ValidateMusicBrainzServers(const QString &server, const QString &artServer, TMusicBrainzSettings &settings)
+{
+    const QString musicBrainz =
+        server.trimmed().isEmpty() ? QString::fromLatin1(TMusicBrainzClient::DefaultServer) : server.trimmed();
+    const QString coverArt =
+        artServer.trimmed().isEmpty() ? QString::fromLatin1(TMusicBrainzClient::DefaultArtServer) : artServer.trimmed();
+    QString message;
+    for (const QString &address : {musicBrainz, coverArt})
+        if (!TMusicBrainzClient::ServerUsable(address, &message))
+            return message;
+    settings.Server = musicBrainz;
+    settings.ArtServer = coverArt;
+    return {};
 }

@@ -10,10 +10,6 @@ struct TFreeDBSettings {
     QString Server;    // "Server"
     int Port = 0;      // "Port"
     bool AutoSave = true; // "AutoSave": save a local copy of what is read
-    // "MusicBrainzServer" and "CoverArtServer": the web addresses of the two
-    // services the MusicBrainz lookup asks (defaults: the public ones).
-    QString MusicBrainzServer;
-    QString CoverArtServer;
 };
 
 TFreeDBSettings ReadFreeDBSettings();
@@ -35,17 +31,28 @@ struct TFreeDBBoxes {
     QString LocalCopy;
     bool SaveLocal = false;
     QString ServerText;
-    QString MusicBrainzServer; // empty: the public server
-    QString CoverArtServer;    // empty: the public archive
 };
 
 // The checks in order: an e-mail address (9100; one word, it goes into the
 // hello line as it stands), a local folder when saving is on (9110) that
-// exists (9105), a server text with a port, and web addresses (http or
-// https) in the two MusicBrainz boxes. On success Message is empty
+// exists (9105), and a server text with a port. On success Message is empty
 // and Settings hold what to use and store.
 struct TFreeDBCheck {
     QString Message;
     TFreeDBSettings Settings;
 };
 TFreeDBCheck ValidateSettings(const TFreeDBBoxes &boxes);
+
+// Beside them, under the same key: "MusicBrainzServer" and "CoverArtServer",
+// the web addresses of the two services the MusicBrainz lookup asks
+// (defaults: the public ones).
+struct TMusicBrainzSettings {
+    QString Server;
+    QString ArtServer;
+};
+TMusicBrainzSettings ReadMusicBrainzSettings();
+void WriteMusicBrainzSettings(const TMusicBrainzSettings &settings);
+// The boxes' texts checked: an empty box is the public service, anything
+// else must be an http or https address. Empty on success, with settings
+// filled; otherwise the message.
+QString ValidateMusicBrainzServers(const QString &server, const QString &artServer, TMusicBrainzSettings &settings);

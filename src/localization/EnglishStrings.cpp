@@ -480,6 +480,15 @@ static const QHash<int, QString> &englishTable()
         {11295, QStringLiteral("The Cover Art Archive holds no front picture of this release.")},
         {11300, QStringLiteral("What the server %1 sent is not a picture the program can read.")},
         {11305, QStringLiteral("There is no cache folder to keep the pictures in.")},
+        {11310, QStringLiteral("Titles and pictures from MusicBrainz")},
+        {11315, QStringLiteral("Looks the disc up in MusicBrainz and takes the album's pictures from the Cover Art Archive. Sent: the disc id and table of contents, and your e-mail address as contact; what comes back is kept in your cache folder.")},
+        {11320, QStringLiteral("Use the album's &front picture on the front cover")},
+        {11325, QStringLiteral("Use the album's &back picture on the back cover (it shows the original track list)")},
+        {11330, QStringLiteral("&Look up")},
+        {11335, QStringLiteral("This disc is not in MusicBrainz.")},
+        {11340, QStringLiteral("Get titles, track lengths and the album's picture from MusicBrainz")},
+        {11345, QStringLiteral("MusicBrainz server")},
+        {11350, QStringLiteral("Cover Art Archive server")},
     };
     return table;
 }

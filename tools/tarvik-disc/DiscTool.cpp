@@ -148,12 +148,13 @@ bool CopyPicture(const QString &picture, const QString &folder, const QString &b
 int MusicBrainzLookup(const QString &source, const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
 {
     const TFreeDBSettings settings = ReadFreeDBSettings();
+    const TMusicBrainzSettings servers = ReadMusicBrainzSettings();
     TMusicBrainzClient client;
     client.ClientVersion = QStringLiteral(TARVIK_VERSION);
     client.Server = parser.isSet(QStringLiteral("mb-server")) ? parser.value(QStringLiteral("mb-server"))
-                                                               : settings.MusicBrainzServer;
+                                                               : servers.Server;
     client.ArtServer = parser.isSet(QStringLiteral("art-server")) ? parser.value(QStringLiteral("art-server"))
-                                                                   : settings.CoverArtServer;
+                                                                   : servers.ArtServer;
     for (const QString &server : {client.Server, client.ArtServer}) {
         QString error;
         if (!TMusicBrainzClient::ServerUsable(server, &error)) {
