@@ -2057,5 +2057,160 @@
             <comment>10840</comment>
             <translation>Ctrl+Invio: nuova riga. Tab: il resto della riga al bordo destro</translation>
         </message>
+        <message>
+            <source>The MusicBrainz server's answer could not be read: it is not a list of releases.</source>
+            <comment>11200</comment>
+            <translation>La risposta del server MusicBrainz non può essere letta: non è un elenco di pubblicazioni.</translation>
+        </message>
+        <message>
+            <source>MusicBrainz lists the release "%1" without any disc.</source>
+            <comment>11205</comment>
+            <translation>MusicBrainz elenca la pubblicazione "%1" senza alcun disco.</translation>
+        </message>
+        <message>
+            <source>MusicBrainz lists the release "%1" with more than 99 tracks on this disc.</source>
+            <comment>11210</comment>
+            <translation>MusicBrainz elenca la pubblicazione "%1" con più di 99 tracce su questo disco.</translation>
+        </message>
+        <message>
+            <source>MusicBrainz lists the release "%1", but none of its discs matches this one.</source>
+            <comment>11215</comment>
+            <translation>MusicBrainz elenca la pubblicazione "%1", ma nessuno dei suoi dischi corrisponde a questo.</translation>
+        </message>
+        <message>
+            <source>The Cover Art Archive's answer could not be read: it is not a list of pictures.</source>
+            <comment>11220</comment>
+            <translation>La risposta del Cover Art Archive non può essere letta: non è un elenco di immagini.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a server address: it must begin with http:// or https://.</source>
+            <comment>11225</comment>
+            <translation>"%1" non è l'indirizzo di un server: deve iniziare con http:// o https://.</translation>
+        </message>
+        <message>
+            <source>No audio CD found: there is no disc id to look up.</source>
+            <comment>11230</comment>
+            <translation>Nessun CD audio trovato: non c'è alcun identificativo del disco da cercare.</translation>
+        </message>
+        <message>
+            <source>The server %1 answered with the error %2.</source>
+            <comment>11235</comment>
+            <translation>Il server %1 ha risposto con l'errore %2.</translation>
+        </message>
+        <message>
+            <source>Asking %1...</source>
+            <comment>11240</comment>
+            <translation>Richiesta a %1 in corso...</translation>
+        </message>
+        <message>
+            <source>Cannot reach the server %1: %2</source>
+            <comment>11245</comment>
+            <translation>Impossibile raggiungere il server %1: %2</translation>
+        </message>
+        <message>
+            <source>The server %1 is busy. Please try again later.</source>
+            <comment>11250</comment>
+            <translation>Il server %1 è occupato. Riprovare più tardi.</translation>
+        </message>
+        <message>
+            <source>The server %1 is busy; asking again shortly...</source>
+            <comment>11255</comment>
+            <translation>Il server %1 è occupato; nuova richiesta tra poco...</translation>
+        </message>
+        <message>
+            <source>The server %1 sent the program to %2, which it does not follow.</source>
+            <comment>11260</comment>
+            <translation>Il server %1 ha indirizzato il programma a %2, che il programma non segue.</translation>
+        </message>
+        <message>
+            <source>The server %1 sent the program from one address to another too many times.</source>
+            <comment>11265</comment>
+            <translation>Il server %1 ha rimandato il programma da un indirizzo all'altro troppe volte.</translation>
+        </message>
+        <message>
+            <source>The answer of the server %1 is too large.</source>
+            <comment>11270</comment>
+            <translation>La risposta del server %1 è troppo grande.</translation>
+        </message>
+        <message>
+            <source>The server %1 did not answer within %2 seconds.</source>
+            <comment>11275</comment>
+            <translation>Il server %1 non ha risposto entro %2 secondi.</translation>
+        </message>
+        <message>
+            <source>The answer of the server %1 did not arrive within %2 seconds.</source>
+            <comment>11280</comment>
+            <translation>La risposta del server %1 non è arrivata entro %2 secondi.</translation>
+        </message>
+        <message>
+            <source>The lookup took longer than %1 seconds and was stopped.</source>
+            <comment>11285</comment>
+            <translation>La ricerca ha richiesto più di %1 secondi ed è stata interrotta.</translation>
+        </message>
+        <message>
+            <source>This release has no Cover Art Archive id.</source>
+            <comment>11290</comment>
+            <translation>Questa pubblicazione non ha un identificativo del Cover Art Archive.</translation>
+        </message>
+        <message>
+            <source>The Cover Art Archive holds no front picture of this release.</source>
+            <comment>11295</comment>
+            <translation>Il Cover Art Archive non contiene alcuna immagine anteriore di questa pubblicazione.</translation>
+        </message>
+        <message>
+            <source>What the server %1 sent is not a picture the program can read.</source>
+            <comment>11300</comment>
+            <translation>Ciò che il server %1 ha inviato non è un'immagine che il programma sa leggere.</translation>
+        </message>
+        <message>
+            <source>There is no cache folder to keep the pictures in.</source>
+            <comment>11305</comment>
+            <translation>Non c'è una cartella della cache in cui conservare le immagini.</translation>
+        </message>
+        <message>
+            <source>Titles and pictures from MusicBrainz</source>
+            <comment>11310</comment>
+            <translation>Titoli e immagini da MusicBrainz</translation>
+        </message>
+        <message>
+            <source>Looks the disc up in MusicBrainz and takes the album's pictures from the Cover Art Archive. Sent: the disc id and table of contents, and your e-mail address as contact; what comes back is kept in your cache folder.</source>
+            <comment>11315</comment>
+            <translation>Cerca il disco in MusicBrainz e prende le immagini dell'album dal Cover Art Archive. Vengono inviati l'identificativo e l'indice del disco e, come contatto, il tuo indirizzo e-mail; ciò che arriva viene conservato nella tua cartella della cache.</translation>
+        </message>
+        <message>
+            <source>Use the album's &amp;front picture on the front cover</source>
+            <comment>11320</comment>
+            <translation>&amp;Usa l'immagine anteriore dell'album sulla copertina</translation>
+        </message>
+        <message>
+            <source>Use the album's &amp;back picture on the back cover (it shows the original track list)</source>
+            <comment>11325</comment>
+            <translation>Usa l'immagine &amp;posteriore dell'album sul retro (mostra l'elenco originale delle tracce)</translation>
+        </message>
+        <message>
+            <source>&amp;Look up</source>
+            <comment>11330</comment>
+            <translation>&amp;Cerca</translation>
+        </message>
+        <message>
+            <source>This disc is not in MusicBrainz.</source>
+            <comment>11335</comment>
+            <translation>Questo disco non è in MusicBrainz.</translation>
+        </message>
+        <message>
+            <source>Get titles, track lengths and the album's picture from MusicBrainz</source>
+            <comment>11340</comment>
+            <translation>Ottieni titoli, durate delle tracce e l'immagine dell'album da MusicBrainz</translation>
+        </message>
+        <message>
+            <source>MusicBrainz server</source>
+            <comment>11345</comment>
+            <translation>Server MusicBrainz</translation>
+        </message>
+        <message>
+            <source>Cover Art Archive server</source>
+            <comment>11350</comment>
+            <translation>Server del Cover Art Archive</translation>
+        </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "FreeDBSettings.h"
 
+#include "MusicBrainzClient.h"
 #include "TVKRegistry.h"
 #include "uResource.h"
 
@@ -86,4 +87,35 @@ TFreeDBCheck ValidateSettings(const TFreeDBBoxes &boxes)
     check.Settings.Port = port;
     check.Settings.AutoSave = boxes.SaveLocal;
     return check;
+}
+
+TMusicBrainzSettings ReadMusicBrainzSettings()
+{
+    TMusicBrainzSettings s;
+    s.Server = ReadRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"),
+                             QString::fromLatin1(TMusicBrainzClient::DefaultServer));
+    s.ArtServer = ReadRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"),
+                                QString::fromLatin1(TMusicBrainzClient::DefaultArtServer));
+    return s;
+}
+
+void WriteMusicBrainzSettings(const TMusicBrainzSettings &s)
+{
+    WriteRegString(QString(), FreeDBKey, QStringLiteral("MusicBrainzServer"), s.Server);
+    WriteRegString(QString(), FreeDBKey, QStringLiteral("CoverArtServer"), s.ArtServer);
+}
+
+QString ValidateMusicBrainzServers(const QString &server, const QString &artServer, TMusicBrainzSettings &settings)
+{
+    const QString musicBrainz =
+        server.trimmed().isEmpty() ? QString::fromLatin1(TMusicBrainzClient::DefaultServer) : server.trimmed();
+    const QString coverArt =
+        artServer.trimmed().isEmpty() ? QString::fromLatin1(TMusicBrainzClient::DefaultArtServer) : artServer.trimmed();
+    QString message;
+    for (const QString &address : {musicBrainz, coverArt})
+        if (!TMusicBrainzClient::ServerUsable(address, &message))
+            return message;
+    settings.Server = musicBrainz;
+    settings.ArtServer = coverArt;
+    return {};
 }

@@ -42,3 +42,17 @@ struct TFreeDBCheck {
     TFreeDBSettings Settings;
 };
 TFreeDBCheck ValidateSettings(const TFreeDBBoxes &boxes);
+
+// Beside them, under the same key: "MusicBrainzServer" and "CoverArtServer",
+// the web addresses of the two services the MusicBrainz lookup asks
+// (defaults: the public ones).
+struct TMusicBrainzSettings {
+    QString Server;
+    QString ArtServer;
+};
+TMusicBrainzSettings ReadMusicBrainzSettings();
+void WriteMusicBrainzSettings(const TMusicBrainzSettings &settings);
+// The boxes' texts checked: an empty box is the public service, anything
+// else must be an http or https address. Empty on success, with settings
+// filled; otherwise the message.
+QString ValidateMusicBrainzServers(const QString &server, const QString &artServer, TMusicBrainzSettings &settings);

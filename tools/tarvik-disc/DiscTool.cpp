@@ -4,8 +4,13 @@
 #include "CDDBParser.h"
 #include "CDDevice.h"
 #include "DiscID.h"
+#include "FreeDBSettings.h"
+#include "MusicBrainzClient.h"
+#include "SafeFiles.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -18,12 +23,17 @@ const char *const UsageText =
     "  tarvik-disc drives\n"
     "  tarvik-disc toc DRIVE-OR-IMAGE\n"
     "  tarvik-disc id DRIVE-OR-IMAGE\n"
+    "  tarvik-disc mbid DRIVE-OR-IMAGE\n"
     "  tarvik-disc lookup DRIVE-OR-IMAGE [--server HOST:PORT] [--user EMAIL] [--local FOLDER] [--save] [--choose N]\n"
     "                    [--timeout SECONDS]\n"
+    "  tarvik-disc lookup DRIVE-OR-IMAGE --musicbrainz [--mb-server URL] [--art-server URL] [--art FOLDER]\n"
+    "                    [--user EMAIL] [--choose N] [--timeout SECONDS]\n"
     "\n"
     "DRIVE-OR-IMAGE is a CD device (such as /dev/sr0) or a disc image: a cue sheet or a cdrdao toc file.\n"
-    "drives lists the CD drives, toc the tracks of a disc, id its CDDB disc identifier and query;\n"
-    "lookup looks in the local CDDB folder first, then asks the server.\n"
+    "drives lists the CD drives, toc the tracks of a disc, id its CDDB disc identifier and query,\n"
+    "mbid its MusicBrainz disc id and TOC string; lookup looks in the local CDDB folder first, then\n"
+    "asks the server; with --musicbrainz it asks MusicBrainz (the disc id, then the TOC) instead,\n"
+    "keeping what it fetched in the user's cache folder.\n"
     "\n"
     "Options:\n"
     "  --server HOST:PORT  CDDB server (default gnudb.gnudb.org:8880)\n"
@@ -32,6 +42,10 @@ const char *const UsageText =
     "  --save              write the entry found into the local folder\n"
     "  --choose N          when the server offers several discs they are listed and the first\n"
     "                      is taken; take match N instead\n"
+    "  --musicbrainz       look the disc up in MusicBrainz\n"
+    "  --mb-server URL     MusicBrainz server (default https://musicbrainz.org)\n"
+    "  --art-server URL    Cover Art Archive server (default https://coverartarchive.org)\n"
+    "  --art FOLDER        write the release's front and back pictures there (front.EXT, back.EXT)\n"
     "  --timeout SECONDS   longest wait for the connection and for each reply (default 15 and\n"
     "                      20 seconds); the whole exchange may take three times as long (default 60)\n"
     "  -h, --help          show this help\n"
@@ -83,6 +97,159 @@ int Id(const QString &source, QTextStream &out, QTextStream &err)
     const QString id = ComputeDiscID(toc);
     out << id << '\n' << BuildDiscIdQuery(toc, id) << '\n';
     return Ok;
+}
+
+int MbId(const QString &source, QTextStream &out, QTextStream &err)
+{
+    TCDToc toc;
+    if (!ReadDisc(source, toc, err))
+        return Failed;
+    const TMusicBrainzDisc disc = MusicBrainzDiscOf(toc);
+    if (disc.Id.isEmpty()) {
+        err << "No audio tracks on " << source << ": there is no MusicBrainz disc id\n";
+        return Failed;
+    }
+    out << disc.Id << '\n' << disc.TocString << '\n';
+    return Ok;
+}
+
+// Waits for the client's answer (it may have come already, from the cache).
+void WaitFor(TMusicBrainzClient &client)
+{
+    if (!client.Busy())
+        return;
+    QEventLoop loop;
+    for (auto signal : {&TMusicBrainzClient::OnReleasesFound, &TMusicBrainzClient::OnDiscNotFound,
+                        &TMusicBrainzClient::OnError, &TMusicBrainzClient::OnArtFetched})
+        QObject::connect(&client, signal, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Copies a cached picture to folder/base.EXT through the safe writer.
+bool CopyPicture(const QString &picture, const QString &folder, const QString &base, QTextStream &out, QTextStream &err)
+{
+    QByteArray bytes;
+    if (SafeFiles::ReadRegularFile(picture, TMusicBrainzClient::MaxPictureBytes, bytes) != SafeFiles::TReadStatus::Ok) {
+        err << "Cannot read " << picture << '\n';
+        return false;
+    }
+    const QFileInfo target(QDir(folder).absolutePath());
+    const QString name = base + QLatin1Char('.') + QFileInfo(picture).suffix();
+    QString error;
+    if (target.fileName().isEmpty()
+        || !SafeFiles::WriteFileInFolder(target.absolutePath(), target.fileName(), name, bytes, error)) {
+        err << (error.isEmpty() ? QStringLiteral("Cannot write into %1").arg(folder) : error) << '\n';
+        return false;
+    }
+    out << "Picture: " << QDir(target.absoluteFilePath()).filePath(name) << '\n';
+    return true;
+}
+
+int MusicBrainzLookup(const QString &source, const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const TFreeDBSettings settings = ReadFreeDBSettings();
+    const TMusicBrainzSettings servers = ReadMusicBrainzSettings();
+    TMusicBrainzClient client;
+    client.ClientVersion = QStringLiteral(TARVIK_VERSION);
+    client.Server = parser.isSet(QStringLiteral("mb-server")) ? parser.value(QStringLiteral("mb-server"))
+                                                               : servers.Server;
+    client.ArtServer = parser.isSet(QStringLiteral("art-server")) ? parser.value(QStringLiteral("art-server"))
+                                                                   : servers.ArtServer;
+    for (const QString &server : {client.Server, client.ArtServer}) {
+        QString error;
+        if (!TMusicBrainzClient::ServerUsable(server, &error)) {
+            err << error << '\n';
+            return Usage;
+        }
+    }
+    client.Contact = parser.isSet(QStringLiteral("user")) ? parser.value(QStringLiteral("user")) : settings.UserName;
+    if (client.Contact.isEmpty())
+        client.Contact = qEnvironmentVariable("USER", QStringLiteral("tarvik")) + QStringLiteral("@localhost");
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        const double seconds = parser.value(QStringLiteral("timeout")).toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 3600) {
+            err << "--timeout needs a number of seconds (up to 3600)\n";
+            return Usage;
+        }
+        const int ms = qMax(1, int(seconds * 1000));
+        client.ConnectTimeout = client.ReplyTimeout = ms;
+        client.ExchangeTimeout = 3 * ms;
+    }
+    int choose = 1;
+    if (parser.isSet(QStringLiteral("choose"))) {
+        bool ok = false;
+        choose = parser.value(QStringLiteral("choose")).toInt(&ok);
+        if (!ok || choose < 1) {
+            err << "--choose needs a match number from 1\n";
+            return Usage;
+        }
+    }
+    TCDToc toc;
+    if (!ReadDisc(source, toc, err))
+        return Failed;
+    const TMusicBrainzDisc disc = MusicBrainzDiscOf(toc);
+    if (disc.Id.isEmpty()) {
+        err << "No audio tracks on " << source << ": there is no MusicBrainz disc id\n";
+        return Failed;
+    }
+    bool notFound = false;
+    QObject::connect(&client, &TMusicBrainzClient::OnDiscNotFound, &client, [&] { notFound = true; });
+    client.LookUp(disc);
+    WaitFor(client);
+    if (notFound) {
+        err << "Disc not found in MusicBrainz: " << disc.Id << '\n';
+        return Failed;
+    }
+    if (client.Releases().isEmpty()) {
+        err << client.ErrorText() << '\n';
+        return Failed;
+    }
+    const QList<TMusicBrainzRelease> &releases = client.Releases();
+    if (releases.size() > 1) {
+        out << "Multiple matches:\n";
+        for (int i = 0; i < releases.size(); ++i) {
+            const TMusicBrainzRelease &r = releases[i];
+            out << QStringLiteral("  %1. %2 - %3 (%4 %5, disc %6 of %7) %8\n")
+                       .arg(i + 1)
+                       .arg(r.Artist, r.Title, r.Date, r.Country)
+                       .arg(r.MediumPosition)
+                       .arg(r.MediumCount)
+                       .arg(r.Id);
+        }
+        if (choose > releases.size()) {
+            err << "There is no match " << choose << '\n';
+            return Usage;
+        }
+        out << "Taking match " << choose << "\n\n";
+    } else if (choose > 1) {
+        err << "There is no match " << choose << '\n';
+        return Usage;
+    }
+    const TMusicBrainzRelease release = releases[choose - 1];
+    out << "Artist: " << release.Artist << '\n'
+        << "Title: " << release.Title << '\n'
+        << "Year: " << release.Year << '\n'
+        << "Disc ID: " << disc.Id << '\n';
+    for (int i = 0; i < release.Tracks.size(); ++i) {
+        out << QStringLiteral("%1. ").arg(i + 1, 2, 10, QLatin1Char('0')) << release.Tracks[i];
+        if (release.TrackSeconds.value(i) > 0)
+            out << "  " << TrackTimeText(release.TrackSeconds[i]);
+        out << '\n';
+    }
+    if (!parser.isSet(QStringLiteral("art")))
+        return Ok;
+    const QString folder = parser.value(QStringLiteral("art"));
+    client.FetchArt(release.Id, true);
+    WaitFor(client);
+    bool copied = true;
+    if (!client.FrontPicture().isEmpty())
+        copied = CopyPicture(client.FrontPicture(), folder, QStringLiteral("front"), out, err) && copied;
+    if (!client.BackPicture().isEmpty())
+        copied = CopyPicture(client.BackPicture(), folder, QStringLiteral("back"), out, err) && copied;
+    if (!client.ArtErrorText().isEmpty())
+        err << client.ArtErrorText() << '\n';
+    return copied && !client.FrontPicture().isEmpty() ? Ok : Failed;
 }
 
 void PrintDisc(const TCDDBDisc &disc, QTextStream &out)
@@ -212,6 +379,10 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         {QStringLiteral("save"), QStringLiteral("Save the entry found in the local folder")},
         {QStringLiteral("choose"), QStringLiteral("Match to take when several are offered"), QStringLiteral("N")},
         {QStringLiteral("timeout"), QStringLiteral("Longest wait for the server"), QStringLiteral("SECONDS")},
+        {QStringLiteral("musicbrainz"), QStringLiteral("Look the disc up in MusicBrainz")},
+        {QStringLiteral("mb-server"), QStringLiteral("MusicBrainz server"), QStringLiteral("URL")},
+        {QStringLiteral("art-server"), QStringLiteral("Cover Art Archive server"), QStringLiteral("URL")},
+        {QStringLiteral("art"), QStringLiteral("Folder for the front and back pictures"), QStringLiteral("FOLDER")},
     });
     if (!parser.parse(arguments)) {
         err << parser.errorText() << "\n\n" << UsageText;
@@ -228,7 +399,7 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
     const bool needsSource = command == QLatin1String("toc") || command == QLatin1String("id")
-                             || command == QLatin1String("lookup");
+                             || command == QLatin1String("mbid") || command == QLatin1String("lookup");
     if (command == QLatin1String("drives") && args.size() == 1) {
         TCDDrives drives;
         const bool inquired = EnumerateCDDrives(drives);
@@ -246,6 +417,22 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Toc(args[1], out, err);
     if (command == QLatin1String("id"))
         return Id(args[1], out, err);
+    if (command == QLatin1String("mbid"))
+        return MbId(args[1], out, err);
+    const bool musicBrainz = parser.isSet(QStringLiteral("musicbrainz"));
+    for (const char *option : {"mb-server", "art-server", "art"})
+        if (!musicBrainz && parser.isSet(QLatin1String(option))) {
+            err << "--" << option << " needs --musicbrainz\n";
+            return Usage;
+        }
+    if (musicBrainz) {
+        for (const char *option : {"server", "local", "save"})
+            if (parser.isSet(QLatin1String(option))) {
+                err << "--" << option << " is for CDDB lookups, not with --musicbrainz\n";
+                return Usage;
+            }
+        return MusicBrainzLookup(args[1], parser, out, err);
+    }
     return Lookup(args[1], parser, out, err);
 }
 

@@ -55,6 +55,9 @@ TfrmFreeDB::TfrmFreeDB(TWizardLinesTarget &wizard, QWidget *parent)
     CDDBFreeDB1->CDDBServerName = settings.Server;
     CDDBFreeDB1->CDDBServerPort = settings.Port;
     ui->chkSaveLocal->setChecked(settings.AutoSave);
+    const TMusicBrainzSettings musicBrainz = ReadMusicBrainzSettings();
+    ui->eMusicBrainzServer->setText(musicBrainz.Server);
+    ui->eCoverArtServer->setText(musicBrainz.ArtServer);
 
     connect(CDDBFreeDB1, &TCDDBFreeDB::OnError, this, &TfrmFreeDB::CDDBFreeDB1Error);
     connect(CDDBFreeDB1, &TCDDBFreeDB::OnListCDDBServers, this, &TfrmFreeDB::CDDBFreeDB1ListCDDBServers);
@@ -87,6 +90,7 @@ void TfrmFreeDB::LocalizeForm()
     setWindowTitle(Str(9000));
     const std::pair<QLabel *, int> labels[] = {
         {ui->lblUserMail, 9015}, {ui->lblLocalCopy, 9020}, {ui->lblFreeDbServer, 9030}, {ui->lblCDDVDDrive, 9040},
+        {ui->lblMusicBrainzServer, 11345}, {ui->lblCoverArtServer, 11350},
     };
     for (const auto &[label, id] : labels)
         label->setText(Str(id));
@@ -179,6 +183,14 @@ bool TfrmFreeDB::ValidateSettings()
         MessageBoxes::ShowMessage(this, Shown(check.Message));
         return false;
     }
+    TMusicBrainzSettings musicBrainz;
+    const QString serverMessage =
+        ValidateMusicBrainzServers(ui->eMusicBrainzServer->text(), ui->eCoverArtServer->text(), musicBrainz);
+    if (!serverMessage.isEmpty()) {
+        MessageBoxes::ShowMessage(this, serverMessage);
+        return false;
+    }
+    WriteMusicBrainzSettings(musicBrainz);
     CDDBFreeDB1->UserName = check.Settings.UserName;
     CDDBFreeDB1->LocalCDDB = check.Settings.LocalCopy;
     CDDBFreeDB1->CDDBServerName = check.Settings.Server;

@@ -4,6 +4,7 @@
 #include "CDPlayerDatabase.h"
 #include "DiscLogo.h"
 #include "FreeDB.h"
+#include "MusicBrainzWindow.h"
 #include "TVKRegistry.h"
 #include "TrackListMoves.h"
 #include "WizardLines.h"
@@ -39,6 +40,7 @@ TfrmCDDB::TfrmCDDB(TWizardLinesTarget &wizard, QWidget *parent)
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmCDDB::btnOKClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->wlFreeDB, &QLabel::linkActivated, this, &TfrmCDDB::wlFreeDBClick);
+    connect(ui->wlMusicBrainz, &QLabel::linkActivated, this, &TfrmCDDB::wlMusicBrainzClick);
 }
 
 TfrmCDDB::~TfrmCDDB()
@@ -68,6 +70,7 @@ void TfrmCDDB::LocalizeForm()
     for (const auto &[widget, id] : hints)
         widget->setToolTip(Str(id));
     ui->wlFreeDB->setText(QStringLiteral("<a href=\"freedb\">%1</a>").arg(Str(8105).toHtmlEscaped()));
+    ui->wlMusicBrainz->setText(QStringLiteral("<a href=\"musicbrainz\">%1</a>").arg(Str(11340).toHtmlEscaped()));
 }
 
 void TfrmCDDB::showEvent(QShowEvent *event)
@@ -207,5 +210,14 @@ void TfrmCDDB::wlFreeDBClick()
     // A disc read there has gone to the wizard: this window closes first,
     // then the CDDB window, and the user is back in the wizard.
     connect(&dialog, &TfrmFreeDB::DiscHandedOver, this, &QDialog::accept);
+    dialog.exec();
+}
+
+void TfrmCDDB::wlMusicBrainzClick()
+{
+    // As with the CDDB window: what it finds goes to the wizard, and both
+    // windows close.
+    TfrmMusicBrainz dialog(FWizard, this);
+    connect(&dialog, &TfrmMusicBrainz::DiscHandedOver, this, &QDialog::accept);
     dialog.exec();
 }

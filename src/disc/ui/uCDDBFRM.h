@@ -39,6 +39,7 @@ public:
     void btnDeleteClick();
     void btnOKClick();
     void wlFreeDBClick();
+    void wlMusicBrainzClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
