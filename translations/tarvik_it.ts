@@ -2212,5 +2212,20 @@
             <comment>11350</comment>
             <translation>Server del Cover Art Archive</translation>
         </message>
+        <message>
+            <source>&amp;Use the sheet's label size: %1 with a hole of %2</source>
+            <comment>10400</comment>
+            <translation>&amp;Usa la misura delle etichette del foglio: %1 con un foro di %2</translation>
+        </message>
+        <message>
+            <source>The labels print on %1 paper, the sheet's own.</source>
+            <comment>10401</comment>
+            <translation>Le etichette si stampano su carta %1, quella del foglio.</translation>
+        </message>
+        <message>
+            <source>This sheet is made for %1 paper, which the printer does not offer: the labels print on %2.</source>
+            <comment>10402</comment>
+            <translation>Questo foglio è fatto per carta %1, che la stampante non offre: le etichette si stampano su %2.</translation>
+        </message>
     </context>
 </TS>

@@ -199,6 +199,10 @@ public:
     void btnChangeImageClick();
     void mnuPopDeleteClick();
     void VelRotateLabelMouseDown(QWidget *element, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void ElementPressed(QWidget *element, Qt::MouseButton button, QPoint pos);
+    // The label's diameters (inches) with what follows them: the label
+    // surface laid out again and its fitted pictures made again.
+    void ApplyRoundLabelSize(float outerDiameter, float innerDiameter);
     void pnlFrontCoverMouseDown(TSurfacePanel *panel, QMouseEvent *event);
     void pnlFrontCoverMouseMove(TSurfacePanel *panel, QMouseEvent *event);
     void pnlFrontCoverMouseUp(TSurfacePanel *panel, QMouseEvent *event);

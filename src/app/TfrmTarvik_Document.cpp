@@ -137,8 +137,9 @@ void TfrmTarvik::mnuCmClick()
     pnlFrontCoverClick();
     mnuCm->setChecked(true);
     UseInches = false;
+    // Two decimals: a tenth of a millimetre, as fine as the inch fields.
     for (TVelWinSpinEdit *s : {SpinX, SpinY, SpinImgWidth, SpinImgHeight}) {
-        s->setDecimals(1);
+        s->setDecimals(2);
         s->setSingleStep(0.1);
     }
     SpinX->setToolTip(Str(txXInCm));

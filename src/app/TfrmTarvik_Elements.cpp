@@ -94,8 +94,9 @@ void TfrmTarvik::connectElement(TVelRotateLabel *e)
 {
     connect(e, &TVelRotateLabel::OnChangingPos, this, &TfrmTarvik::VelRotateLabelChangingPos);
     connect(e, &TVelRotateLabel::OnMouseDown, this,
-            [this](QWidget *sender, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint) {
+            [this](QWidget *sender, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint pos) {
                 VelRotateLabelMouseDown(sender, b, m);
+                ElementPressed(sender, b, pos);
             });
 }
 
@@ -105,9 +106,19 @@ void TfrmTarvik::connectElement(TVelCDImageElement *e)
     connect(e, &TVelCDImageElement::OnResizing, this, &TfrmTarvik::ImgElementResizing);
     connect(e, &TVelCDImageElement::OnMouseDown, this,
             [this, e](QWidget *sender, Qt::MouseButton b, Qt::KeyboardModifiers m, QPoint pos) {
-                if (!StartBandOnFittedPicture(e, b, e->mapToParent(pos)))
+                if (!StartBandOnFittedPicture(e, b, e->mapToParent(pos))) {
                     VelRotateLabelMouseDown(sender, b, m);
+                    ElementPressed(sender, b, pos);
+                }
             });
+}
+
+void TfrmTarvik::ElementPressed(QWidget *element, Qt::MouseButton button, QPoint pos)
+{
+    // A drag that follows the press that selected an element is measured
+    // from where the button went down.
+    if (button == Qt::LeftButton && element && SH->Child(0))
+        SH->SetPressPoint(element->mapToParent(pos));
 }
 
 void TfrmTarvik::ReportError(const QString &message)

@@ -20,8 +20,13 @@ void TfrmTarvik::mnuRoundLabelClick()
     TfrmSetRoundLabel dialog(CoverSettings.OuterDiameter, CoverSettings.InnerDiameter, UseInches, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CoverSettings.OuterDiameter = dialog.OuterDiameter();
-    CoverSettings.InnerDiameter = dialog.InnerDiameter();
+    ApplyRoundLabelSize(dialog.OuterDiameter(), dialog.InnerDiameter());
+}
+
+void TfrmTarvik::ApplyRoundLabelSize(float outerDiameter, float innerDiameter)
+{
+    CoverSettings.OuterDiameter = outerDiameter;
+    CoverSettings.InnerDiameter = innerDiameter;
     DisegnaCopertina(pnlRoundLabel, ShadowRoundLabel, TViewFit::ZoomOutToFit, CoverSettings.OuterDiameter,
                      CoverSettings.OuterDiameter);
     // A picture fitted to the label is masked for the label's size: it is
@@ -51,6 +56,11 @@ void TfrmTarvik::PrintLabelClick(QWidget *over)
         CoverSettings.LabelsPerPage = document.Settings.LabelsPerPage;
         CoverSettings.LabelXMargin = document.Settings.LabelXMargin;
         CoverSettings.LabelYMargin = document.Settings.LabelYMargin;
+        // A label sheet's own label size, taken for the print, is the
+        // cover's from now on, as if set with Set round label.
+        if (document.Settings.OuterDiameter != CoverSettings.OuterDiameter
+            || document.Settings.InnerDiameter != CoverSettings.InnerDiameter)
+            ApplyRoundLabelSize(document.Settings.OuterDiameter, document.Settings.InnerDiameter);
     });
     dialog.exec();
 }

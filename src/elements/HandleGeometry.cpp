@@ -94,7 +94,10 @@ int Snap(int v, int g)
 
 QRect FrameForDrag(int zone, QPoint p, QPoint start, const QRect &h, int gridX, int gridY)
 {
-    const int L = h.x(), T = h.y(), W = h.width(), H = h.height();
+    // The arithmetic runs on the held controls' own edges, so a control
+    // moves (and an edge follows) exactly as far as the pointer went; the
+    // handle's margins are added back at the end.
+    const QRect c = InnerFrame(h);
     const int dx = p.x() - start.x();
     const int dy = p.y() - start.y();
     const bool movesLeft = zone == dzTopLeft || zone == dzBottomLeft || zone == dzLeft;
@@ -102,39 +105,36 @@ QRect FrameForDrag(int zone, QPoint p, QPoint start, const QRect &h, int gridX, 
     const bool movesRight = zone == dzTopRight || zone == dzBottomRight || zone == dzRight;
     const bool movesBottom = zone == dzBottomLeft || zone == dzBottomRight || zone == dzBottom;
 
-    int left = L, top = T, width = W, height = H;
-    if (zone == dzMove) {
-        left = Snap(dx + L, gridX) - 2;
-        top = Snap(dy + T, gridY) - 2;
-        return QRect(left, top, W, H);
-    }
-    if (movesLeft) {
-        left = Snap(dx + L, gridX) - 2;
-        width = W + L - left;
-    }
-    if (movesTop) {
-        top = Snap(dy + T, gridY) - 2;
-        height = H + T - top;
-    }
+    if (zone == dzMove)
+        return BoundsFor(QRect(Snap(c.x() + dx, gridX), Snap(c.y() + dy, gridY), c.width(), c.height()));
+
+    // Edges as coordinates: right and bottom one past the last pixel.
+    int left = c.x(), top = c.y();
+    int right = c.x() + c.width(), bottom = c.y() + c.height();
+    if (movesLeft)
+        left = Snap(c.x() + dx, gridX);
+    if (movesTop)
+        top = Snap(c.y() + dy, gridY);
     if (movesRight)
-        width = Snap(dx + W, gridX) - 3;
+        right = Snap(right + dx, gridX);
     if (movesBottom)
-        height = Snap(dy + H, gridY) - 3;
+        bottom = Snap(bottom + dy, gridY);
 
     // A held control never becomes narrower or lower than MinControlSize;
-    // a dragged left or top edge stops there and the opposite edge stays.
-    const int minFrame = MinControlSize + MarginLeftTop + MarginRightBottom;
-    if (width < minFrame) {
+    // a dragged edge stops there and the opposite edge stays.
+    if (right - left < MinControlSize) {
         if (movesLeft)
-            left = L + W - minFrame;
-        width = minFrame;
+            left = right - MinControlSize;
+        else
+            right = left + MinControlSize;
     }
-    if (height < minFrame) {
+    if (bottom - top < MinControlSize) {
         if (movesTop)
-            top = T + H - minFrame;
-        height = minFrame;
+            top = bottom - MinControlSize;
+        else
+            bottom = top + MinControlSize;
     }
-    return QRect(left, top, width, height);
+    return BoundsFor(QRect(left, top, right - left, bottom - top));
 }
 
 QRect InnerFrame(const QRect &f)

@@ -60,9 +60,9 @@ int ZoneAt(QPoint p, const QRect &handle, const QRect &control, const QRect &par
 int Snap(int v, int g);
 
 // The handle frame a drag from `start` to `p` (handle coordinates) asks
-// for. The snapped values are the handle's own edges, so with a grid of 1 a
-// moved control lands two pixels left of and above where the mouse took it,
-// and one sized at its right or bottom edge ends three pixels short.
+// for. The snapping applies to the held controls' own edges: with a grid of
+// 1 a moved control, or a dragged edge, goes exactly as far as the pointer,
+// so a drag and its reverse give back the frame it started from.
 QRect FrameForDrag(int zone, QPoint p, QPoint start, const QRect &handle, int gridX, int gridY);
 
 // The part of a frame a held control would take (the outline drawn while

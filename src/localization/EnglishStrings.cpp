@@ -326,6 +326,9 @@ static const QHash<int, QString> &englishTable()
         {6630, QStringLiteral("Custom")},
         {6640, QStringLiteral("Labels of %1 with a hole of %2.")},
         {6650, QStringLiteral("This cover's label of %1 is centred on them.")},
+        {10400, QStringLiteral("&Use the sheet's label size: %1 with a hole of %2")},
+        {10401, QStringLiteral("The labels print on %1 paper, the sheet's own.")},
+        {10402, QStringLiteral("This sheet is made for %1 paper, which the printer does not offer: the labels print on %2.")},
 
         // calibration sheet
         {6700, QStringLiteral("Calibration sheet")},

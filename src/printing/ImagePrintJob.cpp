@@ -37,6 +37,20 @@ void TImagePrintJob::SetOrientation(QPageLayout::Orientation orientation)
     FOrientation = orientation;
 }
 
+QPageSize TImagePrintJob::Paper() const
+{
+    return QPageSize(FPaper, QPageSize::Inch);
+}
+
+bool TImagePrintJob::SetPaper(const QPageSize &paper)
+{
+    // Takes any paper, for the pages begun from now on.
+    if (!paper.isValid())
+        return false;
+    FPaper = paper.size(QPageSize::Inch);
+    return true;
+}
+
 void TImagePrintJob::SetCopies(int copies)
 {
     FCopies = copies;

@@ -36,6 +36,9 @@ public:
     void SetOrientation(QPageLayout::Orientation orientation) override;
     QPageLayout::Orientation Orientation() const override { return FOrientation; }
     void SetCopies(int copies) override;
+    QPageSize Paper() const override;
+    bool OffersPaper(const QPageSize &) const override { return true; }
+    bool SetPaper(const QPageSize &paper) override;
     int ResolutionX() const override { return FDpi; }
     int ResolutionY() const override { return FDpi; }
     void BeginJob(const QString &title) override;

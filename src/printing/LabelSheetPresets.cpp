@@ -87,6 +87,16 @@ void ReadLayout(const QXmlStreamAttributes &a, TTemplate &t)
     t.Layouts << l;
 }
 
+// The paper names of template files.
+const struct {
+    const char *Name;
+    QPageSize::PageSizeId Id;
+} PaperNames[] = {
+    {"A3", QPageSize::A3},       {"A4", QPageSize::A4},         {"A5", QPageSize::A5},
+    {"A6", QPageSize::A6},       {"B5", QPageSize::B5},         {"US-Letter", QPageSize::Letter},
+    {"US-Legal", QPageSize::Legal}, {"US-Executive", QPageSize::Executive},
+};
+
 std::optional<TLabelSheetPreset> Preset(const TTemplate &t)
 {
     if (!t.HasCd || t.Bad || t.Layouts.isEmpty())
@@ -233,6 +243,29 @@ std::array<float, 3> TLabelSheetPreset::YMarginFor(float diameter) const
     for (float &y : m)
         y = std::max(0.0f, y + (OuterDiameter - diameter) / 2);
     return m;
+}
+
+std::optional<QPageSize> TLabelSheetPreset::PaperSize() const
+{
+    for (const auto &p : PaperNames)
+        if (Paper.compare(QLatin1String(p.Name), Qt::CaseInsensitive) == 0)
+            return QPageSize(p.Id);
+    return std::nullopt;
+}
+
+QString TLabelSheetPreset::PaperName() const
+{
+    const std::optional<QPageSize> paper = PaperSize();
+    return paper ? PaperDisplayName(*paper) : Paper;
+}
+
+QString PaperDisplayName(const QPageSize &paper)
+{
+    for (const auto &p : PaperNames)
+        if (paper.isEquivalentTo(QPageSize(p.Id)))
+            return QString::fromLatin1(p.Name).replace(QLatin1Char('-'), QLatin1Char(' '));
+    const QSizeF in = paper.size(QPageSize::Inch);
+    return QStringLiteral("%1 \u00d7 %2 in").arg(in.width(), 0, 'f', 2).arg(in.height(), 0, 'f', 2);
 }
 
 QList<TLabelSheetPreset> ReadLabelTemplates(QIODevice &file, QString *error)

@@ -14,10 +14,12 @@
 // values cannot be a CD label sheet is skipped alone.
 
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QIODevice;
 
@@ -35,7 +37,17 @@ struct TLabelSheetPreset {
     // each of this sheet's labels; never below 0.
     std::array<float, 3> XMarginFor(float diameter) const;
     std::array<float, 3> YMarginFor(float diameter) const;
+
+    // The paper the sheet is, when the file names a known one ("A4",
+    // "US-Letter", ...); none for "Other" or a name not known.
+    std::optional<QPageSize> PaperSize() const;
+    // The paper's name for people: "US Letter", "A4".
+    QString PaperName() const;
 };
+
+// The name people know a paper size by: "A4", "US Letter", or its width and
+// height in inches for one without a name.
+QString PaperDisplayName(const QPageSize &paper);
 
 // The CD label sheets of one template file, with its equivalents named by a
 // part of the same file. Empty for a file to skip, with *error saying why.

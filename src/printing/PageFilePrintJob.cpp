@@ -49,6 +49,14 @@ void TPageFilePrintJob::fail(const QString &why) const
     throw ETarvikError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(FFileName), why));
 }
 
+bool TPageFilePrintJob::SetPaper(const QPageSize &paper)
+{
+    if (!paper.isValid())
+        return false;
+    FPaper = paper;
+    return true;
+}
+
 TPrinterMargins TPageFilePrintJob::GetPrinterMargins()
 {
     SetOrientation(QPageLayout::Portrait);

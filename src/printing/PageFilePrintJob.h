@@ -44,6 +44,10 @@ public:
     void SetCopies(int) override {}
     int ResolutionX() const override { return FDpi; }
     int ResolutionY() const override { return FDpi; }
+    QPageSize Paper() const override { return FPaper; }
+    bool OffersPaper(const QPageSize &) const override { return true; }
+    // The sheets of the jobs that follow; the sheets already drawn keep theirs.
+    bool SetPaper(const QPageSize &paper) override;
     void BeginJob(const QString &title) override;
     void NewPage() override;
     void EndJob() override;

@@ -32,6 +32,14 @@ void TPdfPrintJob::fail(const QString &why) const
     throw ETarvikError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(FFileName), why));
 }
 
+bool TPdfPrintJob::SetPaper(const QPageSize &paper)
+{
+    if (FFile || !paper.isValid())
+        return false;
+    FPaper = paper;
+    return true;
+}
+
 TPrinterMargins TPdfPrintJob::GetPrinterMargins()
 {
     SetOrientation(QPageLayout::Portrait);

@@ -26,6 +26,10 @@ public:
     void SetOrientation(QPageLayout::Orientation orientation) override;
     QPageLayout::Orientation Orientation() const override { return FOrientation; }
     void SetCopies(int) override {}
+    QPageSize Paper() const override { return FPaper; }
+    bool OffersPaper(const QPageSize &) const override { return true; }
+    // A file keeps the paper it began with; only a job not yet begun changes it.
+    bool SetPaper(const QPageSize &paper) override;
     int ResolutionX() const override { return FDpi; }
     int ResolutionY() const override { return FDpi; }
     void BeginJob(const QString &title) override;

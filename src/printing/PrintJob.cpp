@@ -42,7 +42,47 @@ void TPrintJob::Draw(const TDrawStep &step)
         BetweenSteps();
     if (FAborted)
         return;
-    DoDraw(step);
+    if (!FClip) {
+        DoDraw(step);
+        return;
+    }
+    // The clip travels with the step: a job that keeps its steps paints
+    // them later, after the clip has changed.
+    DoDraw([clip = *FClip, step](QPainter &p) {
+        p.save();
+        p.setClipRect(clip, Qt::IntersectClip);
+        step(p);
+        p.restore();
+    });
+}
+
+TPaperScope::TPaperScope(TPrintJob &job, const std::optional<QPageSize> &paper)
+    : FJob(job)
+{
+    if (!paper || !paper->isValid())
+        return;
+    const QPageSize before = job.Paper();
+    if (before.isValid() && before.isEquivalentTo(*paper))
+        return;
+    if (job.OffersPaper(*paper) && job.SetPaper(*paper) && before.isValid())
+        FPrevious = before;
+}
+
+TPaperScope::~TPaperScope()
+{
+    if (FPrevious)
+        FJob.SetPaper(*FPrevious);
+}
+
+TSurfaceClip::TSurfaceClip(TPrintJob &job, const QRect &rect)
+    : FJob(job), FPrevious(job.Clip())
+{
+    FJob.SetClip(FPrevious ? FPrevious->intersected(rect) : rect);
+}
+
+TSurfaceClip::~TSurfaceClip()
+{
+    FJob.SetClip(FPrevious);
 }
 
 void TPrintJob::PaintPicture(QPainter &painter, const QRect &rect, const QImage &picture, const QRect &source, bool)

@@ -19,9 +19,12 @@
 //     job.EndJob();
 
 #include <QPageLayout>
+#include <QPageSize>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QImage;
 class QPainter;
@@ -56,6 +59,14 @@ public:
     // Throws ETarvikError "Could not set printer copies" when the printer
     // cannot take a copy count.
     virtual void SetCopies(int copies) = 0;
+    // The paper of the sheets. OffersPaper: whether the printer can take
+    // `paper`; SetPaper asks for it for the jobs that follow, answering
+    // whether the printer took it (a printer that cannot change its paper
+    // keeps it and answers false).
+    virtual QPageSize Paper() const = 0;
+    virtual bool OffersPaper(const QPageSize &paper) const = 0;
+    virtual bool SetPaper(const QPageSize &paper) = 0;
+
     // Pixels per inch of the page, across and down.
     virtual int ResolutionX() const = 0;
     virtual int ResolutionY() const = 0;
@@ -68,8 +79,16 @@ public:
     // run clears the state (ClearAborted).
     void AbortJob();
 
-    // Runs one drawing step on the current page (see the top of this file).
+    // Runs one drawing step on the current page (see the top of this file),
+    // clipped to the clip rectangle while one is set.
     void Draw(const TDrawStep &step);
+
+    // The rectangle (device pixels of the page) that the drawing steps given
+    // from now on are clipped to, or none. Printing sets it to an element's
+    // surface while it draws the element, so nothing reaches beyond the
+    // surface, as on screen (TSurfaceClip).
+    void SetClip(const std::optional<QRect> &clip) { FClip = clip; }
+    const std::optional<QRect> &Clip() const { return FClip; }
 
     // PrintAborted: set by AbortJob, cleared when a cover job or a label run
     // starts.
@@ -91,4 +110,36 @@ protected:
 
 private:
     bool FAborted = false;
+    std::optional<QRect> FClip;
+};
+
+// Puts `job` on `paper` for the scope's lifetime when it offers that paper,
+// then back on the paper it had: a label sheet made for another paper prints
+// on its own, and the printer stays as the user set it up.
+class TPaperScope
+{
+public:
+    TPaperScope(TPrintJob &job, const std::optional<QPageSize> &paper);
+    ~TPaperScope();
+    TPaperScope(const TPaperScope &) = delete;
+    TPaperScope &operator=(const TPaperScope &) = delete;
+
+private:
+    TPrintJob &FJob;
+    std::optional<QPageSize> FPrevious;
+};
+
+// Clips the drawing of `job` to `rect` for the scope's lifetime (inside any
+// clip already set), then puts the earlier clip back.
+class TSurfaceClip
+{
+public:
+    TSurfaceClip(TPrintJob &job, const QRect &rect);
+    ~TSurfaceClip();
+    TSurfaceClip(const TSurfaceClip &) = delete;
+    TSurfaceClip &operator=(const TSurfaceClip &) = delete;
+
+private:
+    TPrintJob &FJob;
+    std::optional<QRect> FPrevious;
 };

@@ -68,6 +68,9 @@ public:
     void SetCopies(int) override {}
     int ResolutionX() const override { return FReal.ResolutionX(); }
     int ResolutionY() const override { return FReal.ResolutionY(); }
+    QPageSize Paper() const override { return FReal.Paper(); }
+    bool OffersPaper(const QPageSize &paper) const override { return FReal.OffersPaper(paper); }
+    bool SetPaper(const QPageSize &) override { return false; }
     void BeginJob(const QString &) override {}
     void NewPage() override {}
     void EndJob() override {}

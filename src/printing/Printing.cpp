@@ -194,6 +194,12 @@ int TElementPrinter::Y(double inches) const
     return InchesToPrinterPixelsY(float(inches), float(FJob.ResolutionY()));
 }
 
+QRect TElementPrinter::SurfaceRect(double left, double top, double width, double height) const
+{
+    // The same device pixels the surface's background covers.
+    return DeviceRect(X(left), Y(top), X(left + width), Y(top + height));
+}
+
 QImage TElementPrinter::LoadPrintPicture(const TImageElementRecord &image, QSize need, bool *fromJpeg)
 {
     // The record holds the path the element shows; a document read from a
@@ -480,17 +486,31 @@ void TCoverPrinter::PrintElements(TPrintKind kind, double h, double v)
     const TDocumentRecord &doc = FDocument.Record;
     const TCoverSettings &s = FSettings;
 
+    // Every element is drawn clipped to its surface, as the screen shows
+    // it: a title wider than the front cover stops at its edge and never
+    // reaches the inside cover or the margin.
+    const double frontLeft = kind == pkFrontInside ? h + s.InsideWidth : h;
+    const QRect frontSurface = SurfaceRect(frontLeft, v, s.FrontWidth, s.FrontHeight);
+    const QRect insideSurface = SurfaceRect(h, v, s.InsideWidth, s.InsideHeight);
+    const QRect backSurface = SurfaceRect(h, v, s.BackWidth, s.BackHeight);
+    const QRect bothCovers = SurfaceRect(h, v, s.InsideWidth + s.FrontWidth, s.FrontHeight);
+
     // Pictures fitted over both covers first, whatever surface holds them.
     for (int i = 0; i < ImageSlotCount && !FJob.PrintAborted(); ++i) {
         const TImageElementRecord &img = doc.Images[size_t(i)];
         if (!img.isUsed() || img.FitStyle != fsFrontInside)
             continue;
-        if (kind == pkFrontInside)
+        // A fitted picture's clip runs out into the bleed with the picture.
+        if (kind == pkFrontInside) {
+            const TSurfaceClip clip(FJob, FittedPictureRect(img, bothCovers));
             PrintSizedImage(img, h, v);
-        else if (kind == pkFront)
+        } else if (kind == pkFront) {
+            const TSurfaceClip clip(FJob, FittedPictureRect(img, frontSurface));
             PrintHalfImage(1, img, float(h), float(v));
-        else if (kind == pkInside)
+        } else if (kind == pkInside) {
+            const TSurfaceClip clip(FJob, FittedPictureRect(img, insideSurface));
             PrintHalfImage(2, img, float(h), float(v));
+        }
     }
 
     QList<int> front, inside, back;
@@ -511,12 +531,21 @@ void TCoverPrinter::PrintElements(TPrintKind kind, double h, double v)
 
     // On a front-and-inside page the two covers' pictures alternate.
     for (int k = 0; k < ImageSlotCount && !FJob.PrintAborted(); ++k) {
-        if ((kind == pkFrontInside || kind == pkFront) && k < front.size())
-            PrintSizedImage(doc.Images[size_t(front[k])], kind == pkFrontInside ? h + s.InsideWidth : h, v);
-        if ((kind == pkFrontInside || kind == pkInside) && k < inside.size())
-            PrintSizedImage(doc.Images[size_t(inside[k])], h, v);
-        if (kind == pkBack && k < back.size())
-            PrintSizedImage(doc.Images[size_t(back[k])], h, v);
+        if ((kind == pkFrontInside || kind == pkFront) && k < front.size()) {
+            const TImageElementRecord &img = doc.Images[size_t(front[k])];
+            const TSurfaceClip clip(FJob, FittedPictureRect(img, frontSurface));
+            PrintSizedImage(img, frontLeft, v);
+        }
+        if ((kind == pkFrontInside || kind == pkInside) && k < inside.size()) {
+            const TImageElementRecord &img = doc.Images[size_t(inside[k])];
+            const TSurfaceClip clip(FJob, FittedPictureRect(img, insideSurface));
+            PrintSizedImage(img, h, v);
+        }
+        if (kind == pkBack && k < back.size()) {
+            const TImageElementRecord &img = doc.Images[size_t(back[k])];
+            const TSurfaceClip clip(FJob, FittedPictureRect(img, backSurface));
+            PrintSizedImage(img, h, v);
+        }
     }
 
     for (int i = 0; i < TextSlotCount && !FJob.PrintAborted(); ++i) {
@@ -530,7 +559,10 @@ void TCoverPrinter::PrintElements(TPrintKind kind, double h, double v)
             || (kind == pkBack && surface == TSurfaceCode::Back);
         if (!onPage)
             continue;
-        const double shift = kind == pkFrontInside && surface == TSurfaceCode::Front ? h + s.InsideWidth : h;
+        const double shift = surface == TSurfaceCode::Front ? frontLeft : h;
+        const TSurfaceClip clip(FJob, surface == TSurfaceCode::Front    ? frontSurface
+                                      : surface == TSurfaceCode::Inside ? insideSurface
+                                                                        : backSurface);
         PrintText(t, t.XPosInches + shift, v + t.YPosInches);
     }
 }

@@ -139,6 +139,9 @@ public:
 
     int X(double inches) const; // InchesToPrinterPixelsX at the job's resolution
     int Y(double inches) const;
+    // A surface's rectangle in device pixels, from inches: what its elements
+    // are clipped to (TSurfaceClip).
+    QRect SurfaceRect(double left, double top, double width, double height) const;
 
     // The image's picture stretched over its own rectangle at (h, v) plus its
     // position, or over both covers for a front-and-inside picture.

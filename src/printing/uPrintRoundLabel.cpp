@@ -182,26 +182,32 @@ void TLabelPrinter::PrintLabel(double h, double v, bool border)
         Ellipse(h + hole + b, v + hole + b, d - 2 * b, Qt::white, Qt::white, true);
     }
 
-    // Only the first picture fitted to the label prints as the label's
-    // picture; the others fitted to it are left out.
-    for (int i = 0; i < ImageSlotCount; ++i) {
-        const TImageElementRecord &img = doc.Images[size_t(i)];
-        if (OnLabel(img) && img.FitStyle == fsRoundLabel) {
-            if (!FJob.PrintAborted())
-                PrintLabelImage(img, h, v);
-            break;
+    // The label's elements are clipped to its square, as the screen shows
+    // the label surface, widened by the bleed its picture runs into.
+    {
+        const TSurfaceClip clip(FJob, SurfaceRect(h - b, v - b, D + 2 * b, D + 2 * b));
+        // Only the first picture fitted to the label prints as the label's
+        // picture; the others fitted to it are left out.
+        for (int i = 0; i < ImageSlotCount; ++i) {
+            const TImageElementRecord &img = doc.Images[size_t(i)];
+            if (OnLabel(img) && img.FitStyle == fsRoundLabel) {
+                if (!FJob.PrintAborted())
+                    PrintLabelImage(img, h, v);
+                break;
+            }
         }
-    }
-    // The other pictures in slot order, not clipped to the disc.
-    for (int i = 0; i < ImageSlotCount && !FJob.PrintAborted(); ++i) {
-        const TImageElementRecord &img = doc.Images[size_t(i)];
-        if (OnLabel(img) && img.FitStyle != fsRoundLabel)
-            PrintSizedImage(img, h, v);
-    }
-    for (int i = 0; i < TextSlotCount && !FJob.PrintAborted(); ++i) {
-        const TTextElementRecord &t = doc.Texts[size_t(i)];
-        if (t.isUsed() && t.SurfaceIndex == TSurfaceCode::RoundLabel)
-            PrintText(t, h + t.XPosInches, v + t.YPosInches);
+        // The other pictures in slot order, clipped to the label's square, not
+        // to the disc.
+        for (int i = 0; i < ImageSlotCount && !FJob.PrintAborted(); ++i) {
+            const TImageElementRecord &img = doc.Images[size_t(i)];
+            if (OnLabel(img) && img.FitStyle != fsRoundLabel)
+                PrintSizedImage(img, h, v);
+        }
+        for (int i = 0; i < TextSlotCount && !FJob.PrintAborted(); ++i) {
+            const TTextElementRecord &t = doc.Texts[size_t(i)];
+            if (t.isUsed() && t.SurfaceIndex == TSurfaceCode::RoundLabel)
+                PrintText(t, h + t.XPosInches, v + t.YPosInches);
+        }
     }
 
     if (border && !FJob.PrintAborted()) {

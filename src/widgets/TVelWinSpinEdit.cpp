@@ -29,6 +29,16 @@ void TVelWinSpinEdit::setValueSilently(double v)
 {
     const QScopedValueRollback<bool> silent(FSilent, true);
     setValue(v);
+    FGiven = v;
+    FGivenShown = value();
+    FHasGiven = true;
+}
+
+double TVelWinSpinEdit::exactValue() const
+{
+    // The shown value within its limits is what the field holds; the given
+    // one only while nothing has changed it.
+    return FHasGiven && value() == FGivenShown && FGiven >= minimum() && FGiven <= maximum() ? FGiven : value();
 }
 
 void TVelWinSpinEdit::applyLimits()

@@ -4,6 +4,11 @@
 // field takes any value in a wide range. changed() follows every change of
 // the value, typed, stepped or set by setValue; setValueSilently is for the
 // program filling the field itself.
+//
+// A value the program fills in keeps all its digits behind the rounded text:
+// exactValue() gives it back for as long as the field shows what it was
+// given, so a field the user did not change never writes back a rounded
+// value (0.2 in shown as 0.51 cm stays 0.2 in).
 
 #include <QDoubleSpinBox>
 
@@ -29,6 +34,9 @@ public:
     void setMaxValue(double v);
 
     void setValueSilently(double v);
+    // The value given to setValueSilently while the field still shows it,
+    // otherwise the value shown.
+    double exactValue() const;
 
 signals:
     void changed();
@@ -39,5 +47,8 @@ private:
 
     double FMinValue = 0.0;
     double FMaxValue = 0.0;
+    double FGiven = 0.0;
+    double FGivenShown = 0.0;
+    bool FHasGiven = false;
     bool FSilent = false;
 };

@@ -319,6 +319,134 @@ private slots:
         QCOMPARE(record.Images[slot].HeightInches, inches(img->height()));
     }
 
+    // A drag moves an element exactly as far as the pointer went, from the
+    // press that selected it on, and a drag and its exact reverse give back
+    // the physical position (and, at a grip, the size) to the last bit.
+    void dragsKeepTheirGround_data()
+    {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<bool>("picture");
+        for (const float z : {1.0f, 1.3f}) {
+            const QByteArray at = " at " + QByteArray::number(qRound(z * 100)) + " %";
+            QTest::newRow("text" + at) << z << false;
+            QTest::newRow("picture" + at) << z << true;
+        }
+    }
+    void dragsKeepTheirGround()
+    {
+        QFETCH(float, zoom);
+        QFETCH(bool, picture);
+        if (zoom != 1.0f) {
+            // The zoom steps stop where the label no longer fits this
+            // screen; the front cover is shown at the zoom asked for.
+            w->FZoom = zoom;
+            const TCoverSettings &s = w->CoverSettings;
+            w->DisegnaCopertina(w->pnlFrontCover, w->ShadowFrontCover, TfrmTarvik::TViewFit::KeepZoom,
+                                s.FrontHeight, s.FrontWidth);
+            w->RezoomElements();
+        }
+        QCOMPARE(w->FZoom, zoom);
+        w->SpinX->setValue(1.9);
+        w->SpinY->setValue(4.1);
+        QWidget *e = nullptr;
+        const auto inches = [&]() -> QList<float> {
+            if (auto *img = qobject_cast<TVelCDImageElement *>(e))
+                return {img->XPosInches(), img->YPosInches(), img->WidthInches(), img->HeightInches()};
+            auto *t = qobject_cast<TVelRotateLabel *>(e);
+            return {t->XPosInches(), t->YPosInches()};
+        };
+        if (picture) {
+            e = w->ImageSlots[w->InsertImageFile(makePicture(dir.path(), "drag.png", QSize(90, 70)))];
+        } else {
+            w->txtText->setText(QStringLiteral("Ground"));
+            e = w->TextSlots[0];
+            w->pnlFrontCoverClick();
+        }
+        QVERIFY(!w->HasSelection());
+        QCoreApplication::processEvents();
+        const QList<float> start = inches();
+        QCOMPARE(start[0], 1.9f / 2.54f);
+        const QPoint topLeft = e->pos();
+
+        const auto at = [&](QPoint p) { return w->pnlFrontCover->mapTo(w.get(), p); };
+        const auto drag = [&](QPoint from, QPoint by) {
+            QTest::mouseMove(w->windowHandle(), at(from));
+            QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(from));
+            // the first move the program sees comes a few pixels on
+            QTest::mouseMove(w->windowHandle(), at(from + by / 3));
+            QTest::mouseMove(w->windowHandle(), at(from + by));
+            QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(from + by));
+            QCoreApplication::processEvents();
+        };
+
+        // 100 pixels down and right, begun by the press that selects
+        drag(e->geometry().center(), QPoint(100, 100));
+        QCOMPARE(w->Selection(), QList<QWidget *>{e});
+        QCOMPARE(e->pos(), topLeft + QPoint(100, 100));
+        const double step = 100.0 / (96.0 * double(zoom));
+        QVERIFY(qAbs(inches()[0] - (start[0] + step)) < 1e-6);
+        QVERIFY(qAbs(inches()[1] - (start[1] + step)) < 1e-6);
+        drag(e->geometry().center(), QPoint(-100, -100));
+
+        // round trips, small and large, in every direction
+        for (const QPoint by : {QPoint(0, 50), QPoint(50, 0), QPoint(3, -2), QPoint(-37, 23)})
+            for (int trip = 0; trip < 3; ++trip) {
+                drag(e->geometry().center(), by);
+                drag(e->geometry().center(), -by);
+            }
+        QCOMPARE(e->pos(), topLeft);
+        QCOMPARE(inches(), start);
+
+        if (picture) {
+            // the right-hand grip, with "Maintain aspect ratio" ticked:
+            // the height follows the width there and back
+            QVERIFY(w->chkProportions->isChecked());
+            const QSize size = e->size();
+            for (const int by : {29, -29, 11, -11}) {
+                const QRect h = w->SH->geometry();
+                drag(h.topLeft() + QPoint(h.width() - 3, h.height() / 2), QPoint(by, 0));
+                if (by > 0)
+                    QCOMPARE(e->width(), size.width() + by);
+            }
+            QCOMPARE(e->geometry(), QRect(topLeft, size));
+            QCOMPARE(inches(), start);
+        }
+    }
+
+    // On the CD label the circles are drawing: a drag that starts over the
+    // hole moves the picture lying there, and the handle never takes a
+    // circle.
+    void labelCirclesAreNeverTaken()
+    {
+        w->ShowSurface(TSurfaceCode::RoundLabel);
+        TSurfacePanel *label = w->pnlRoundLabel;
+        TVelCDImageElement *img = w->ImageSlots[w->InsertImageFile(makePicture(dir.path(), "over.png", QSize(300, 300)))];
+        QCoreApplication::processEvents();
+        const QPoint centre = label->rect().center();
+        img->move(centre - QPoint(150, 150));
+        const QRect hole = label->innerCircle()->geometry();
+        QVERIFY(img->geometry().contains(hole));
+        const QPoint imgAt = img->pos();
+
+        const auto at = [&](QPoint p) { return label->mapTo(w.get(), p); };
+        const auto drag = [&](QPoint by) {
+            QTest::mouseMove(w->windowHandle(), at(centre));
+            QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at(centre));
+            QTest::mouseMove(w->windowHandle(), at(centre + by / 2));
+            QTest::mouseMove(w->windowHandle(), at(centre + by));
+            QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at(centre + by));
+            QCoreApplication::processEvents();
+        };
+        drag(QPoint(20, 10)); // selects the picture and drags it
+        QCOMPARE(w->Selection(), QList<QWidget *>{img});
+        drag(QPoint(-20, -10)); // the picture is held now: the press lands on the handle
+        drag(QPoint(15, 0));
+        QCOMPARE(w->Selection(), QList<QWidget *>{img});
+        QCOMPARE(img->pos(), imgAt + QPoint(15, 0));
+        QCOMPARE(label->innerCircle()->geometry(), hole);
+        QCOMPARE(label->outerCircle()->pos(), QPoint(0, 0));
+    }
+
     // With "Maintain aspect ratio" ticked a fitted photo fills its surface
     // cut to the surface's shape, never squeezed; unticked it is stretched.
     // A 3:2 photo with a red band on its left sixth and a blue one on its
@@ -479,7 +607,7 @@ private slots:
         w->txtText->setFocus();
         QTest::keyClick(w->txtText, Qt::Key_Return);
         QVERIFY(!w->HasSelection());
-        QCOMPARE(w->SpinY->text(), QStringLiteral("1.5")); // 1.0 + 20 / 96 x 2.54
+        QCOMPARE(w->SpinY->text(), QStringLiteral("1.53")); // 1.0 + 20 / 96 x 2.54
         QCOMPARE(w->SpinX->value(), 0.0);
         QCOMPARE(w->txtText->text(), QString());
     }

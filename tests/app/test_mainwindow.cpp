@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!w->UseInches);
         QVERIFY(Action(*w, "mnuCm")->isChecked());
         QVERIFY(w->txtText->text().isEmpty());
-        QCOMPARE(w->SpinX->decimals(), 1);
+        QCOMPARE(w->SpinX->decimals(), 2); // a tenth of a millimetre
         QCOMPARE(w->SpinY->singleStep(), 0.1);
         QCOMPARE(w->SpinImgWidth->toolTip(), QStringLiteral("Value in cm"));
         QCOMPARE(TVKRegistry::ReadPreference(TVKRegistry::prDefaultUdm), QStringLiteral("Cm"));

@@ -6,6 +6,7 @@
 #include "ImagePrintJob.h"
 #include "Printing.h"
 #include "TShape.h"
+#include "TVKRegistry.h"
 #include "TSurfacePanel.h"
 #include "TVelWinSpinEdit.h"
 #include "TfrmPrintLabel.h"
@@ -16,6 +17,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -179,6 +184,51 @@ private slots:
                 top = y;
         // below the disc's one-pixel rim
         QVERIFY2(qAbs(top - 1 - s.LabelYMargin[1] * 50) <= 1, qPrintable(QString::number(top)));
+    }
+
+    // A label sheet of 117 mm labels chosen in the label dialog: its size is
+    // taken, kept as Set round label keeps it, and the label surface is laid
+    // out again at that size.
+    void labelSheetSizeReachesTheLabelSurface()
+    {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/libglabels-3.0/templates");
+        QVERIFY(QDir().mkpath(folder));
+        QFile sheet(folder + QStringLiteral("/test-cd.xml"));
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        sheet.write(R"(<?xml version="1.0"?>
+<Glabels-templates>
+  <Template brand="Testa" part="CD-117" size="A4" _description="CD labels">
+    <Label-cd id="0" radius="58.5mm" hole="20.5mm">
+      <Layout nx="1" ny="2" x0="46.5mm" y0="21.5mm" dx="0mm" dy="137mm"/>
+    </Label-cd>
+  </Template>
+</Glabels-templates>
+)");
+        sheet.close();
+        QTimer::singleShot(0, this, [&] {
+            auto *options = qobject_cast<TfrmPrinting *>(QApplication::activeModalWidget());
+            QVERIFY(options);
+            QTimer::singleShot(0, this, [&] {
+                auto *dialog = qobject_cast<TfrmPrintLabel *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                auto *sheets = dialog->findChild<QComboBox *>(QStringLiteral("cmbLabelSheet"));
+                sheets->setCurrentIndex(sheets->findText(QStringLiteral("Testa CD-117"), Qt::MatchStartsWith));
+                QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("chkSheetLabelSize"))->isChecked());
+                QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("rbPrintLabel1")), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnPrint")), Qt::LeftButton);
+            });
+            QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("btnPrintLabel")), Qt::LeftButton);
+            options->reject();
+        });
+        Action(*w, "mnuPrint")->trigger();
+        QCOMPARE(printer->Jobs().size(), 1);
+        const float outer = float(117 / 25.4), inner = float(41 / 25.4);
+        QVERIFY(qAbs(w->CoverSettings.OuterDiameter - outer) < 1e-6);
+        QVERIFY(qAbs(w->CoverSettings.InnerDiameter - inner) < 1e-6);
+        QCOMPARE(w->pnlRoundLabel->width(), VelMeasureRoutines::InchesToScreenPixels(w->CoverSettings.OuterDiameter, w->FZoom));
+        QCOMPARE(w->pnlRoundLabel->outerCircle()->width(), w->pnlRoundLabel->width());
+        QVERIFY(qAbs(TVKRegistry::ReadLabelSetting(QStringLiteral("RoundLabel")) - outer) < 1e-6);
     }
 };
 

@@ -171,15 +171,19 @@ private slots:
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<int>("grid");
         QTest::addColumn<QRect>("frame");
-        // Handle at (48, 58), 105 x 45, drag starting at (30, 20).
+        // Handle at (48, 58), 105 x 45 around a control at (50, 60), 100 x 40;
+        // the drag starts at (30, 20). The control goes exactly as far as the
+        // pointer, and a dragged edge follows it to the pixel.
         const QPoint s(30, 20);
-        QTest::newRow("move grid 1") << int(dzMove) << s + QPoint(10, 5) << 1 << QRect(56, 61, 105, 45);
-        QTest::newRow("move grid 8") << int(dzMove) << s + QPoint(10, 5) << 8 << QRect(54, 54, 105, 45);
-        QTest::newRow("right edge") << int(dzRight) << s + QPoint(10, 5) << 1 << QRect(48, 58, 112, 45);
-        QTest::newRow("bottom edge") << int(dzBottom) << s + QPoint(0, 10) << 1 << QRect(48, 58, 105, 52);
-        QTest::newRow("left edge") << int(dzLeft) << s + QPoint(10, 0) << 1 << QRect(56, 58, 97, 45);
-        QTest::newRow("top-left") << int(dzTopLeft) << s + QPoint(-4, -6) << 1 << QRect(42, 50, 111, 53);
-        QTest::newRow("bottom-right") << int(dzBottomRight) << s + QPoint(4, 6) << 1 << QRect(48, 58, 106, 48);
+        QTest::newRow("move grid 1") << int(dzMove) << s + QPoint(10, 5) << 1 << QRect(58, 63, 105, 45);
+        QTest::newRow("move back") << int(dzMove) << s + QPoint(-10, -5) << 1 << QRect(38, 53, 105, 45);
+        // the control's own edges snap: 60 -> 56, 65 -> 64
+        QTest::newRow("move grid 8") << int(dzMove) << s + QPoint(10, 5) << 8 << QRect(54, 62, 105, 45);
+        QTest::newRow("right edge") << int(dzRight) << s + QPoint(10, 5) << 1 << QRect(48, 58, 115, 45);
+        QTest::newRow("bottom edge") << int(dzBottom) << s + QPoint(0, 10) << 1 << QRect(48, 58, 105, 55);
+        QTest::newRow("left edge") << int(dzLeft) << s + QPoint(10, 0) << 1 << QRect(58, 58, 95, 45);
+        QTest::newRow("top-left") << int(dzTopLeft) << s + QPoint(-4, -6) << 1 << QRect(44, 52, 109, 51);
+        QTest::newRow("bottom-right") << int(dzBottomRight) << s + QPoint(4, 6) << 1 << QRect(48, 58, 109, 51);
         // Minimum: the held control keeps 5 pixels, the far edge stays put.
         QTest::newRow("right edge to nothing") << int(dzRight) << s + QPoint(-200, 0) << 1 << QRect(48, 58, 10, 45);
         QTest::newRow("left edge past right") << int(dzLeft) << s + QPoint(300, 0) << 1 << QRect(143, 58, 10, 45);

@@ -49,10 +49,11 @@ class TestTVelStretchHandle : public QObject
         e->setGeometry(bounds);
         e->show();
         connect(e, &TVelCDImageElement::OnMouseDown, this,
-                [this](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers shift, QPoint) {
+                [this](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers shift, QPoint pos) {
                     if (!(shift & Qt::ShiftModifier))
                         SH->DetachAll();
                     SH->AttachControl(sender);
+                    SH->SetPressPoint(sender->mapToParent(pos));
                 });
         return e;
     }
@@ -262,8 +263,8 @@ private slots:
         QTest::addColumn<QPoint>("by");
         QTest::addColumn<QPoint>("lands");
         // The control at (50, 60); the handle at (48, 58).
-        QTest::newRow("grid 1") << 1 << QPoint(30, 15) << QPoint(78, 73);
-        QTest::newRow("grid 8") << 8 << QPoint(30, 15) << QPoint(72, 72);
+        QTest::newRow("grid 1") << 1 << QPoint(30, 15) << QPoint(80, 75);
+        QTest::newRow("grid 8") << 8 << QPoint(30, 15) << QPoint(80, 72);
         QTest::newRow("back where it began") << 1 << QPoint(0, 0) << QPoint(50, 60);
     }
     void dragMoves()
@@ -296,6 +297,102 @@ private slots:
         QCOMPARE(a->XPosInches(), lands.x() / 96.0f);
     }
 
+    // Drags and their exact reverses, through the window as the user makes
+    // them (the first drag begins with the press that selects), give back
+    // the physical bounds to the last bit, at any zoom; a move of n pixels
+    // moves the element n pixels.
+    void roundTrips_data()
+    {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<QPoint>("grip"); // handle point pressed for the second drag; (-1, -1): the body
+        QTest::addColumn<QPoint>("by");
+        for (const float z : {1.0f, 1.3f, 0.9f}) {
+            const QByteArray at = QByteArray::number(int(z * 100)) + " %";
+            QTest::newRow("move " + at) << z << QPoint(-1, -1) << QPoint(37, -23);
+            QTest::newRow("right grip " + at) << z << QPoint(-2, 0) << QPoint(29, 0);
+            QTest::newRow("top-left grip " + at) << z << QPoint(0, -3) << QPoint(-13, 17);
+        }
+    }
+    void roundTrips()
+    {
+        QFETCH(float, zoom);
+        QFETCH(QPoint, grip);
+        QFETCH(QPoint, by);
+        auto *a = new TVelCDImageElement(panel);
+        connect(a, &TVelCDImageElement::OnMouseDown, this,
+                [this](QWidget *sender, Qt::MouseButton, Qt::KeyboardModifiers, QPoint pos) {
+                    SH->DetachAll();
+                    SH->AttachControl(sender);
+                    SH->SetPressPoint(sender->mapToParent(pos));
+                });
+        a->Setzoom(zoom);
+        a->SetXPosCm(1.9f);
+        a->SetYPosCm(4.1f);
+        a->SetWidthCm(3.33f);
+        a->SetHeightCm(2.07f);
+        a->show();
+        QCoreApplication::processEvents();
+        const QRect before = a->geometry();
+        const auto physical = [a] {
+            return QList<float>{a->XPosInches(), a->YPosInches(), a->WidthInches(), a->HeightInches()};
+        };
+        const QList<float> start = physical();
+        if (grip != QPoint(-1, -1)) {
+            // selected by a click first, so the grips are there to take
+            Press(before.center());
+            Release(before.center());
+            QCOMPARE(a->geometry(), before);
+        }
+
+        // Five round trips: a drag, then its reverse.
+        for (int trip = 0; trip < 5; ++trip) {
+            for (const QPoint d : {by, -by}) {
+                QPoint from;
+                if (grip == QPoint(-1, -1)) {
+                    from = a->geometry().center(); // the body: a move
+                } else {
+                    // a grip: (-2, 0) the right edge's, (0, -3) the top-left corner's
+                    const QRect h = SH->geometry();
+                    from = grip == QPoint(-2, 0) ? h.topLeft() + QPoint(h.width() - 3, h.height() / 2)
+                                                 : h.topLeft() + QPoint(2, 2);
+                }
+                Move(from); // the pointer comes to the place first
+                Press(from);
+                Move(from + d / 2);
+                Move(from + d);
+                Release(from + d);
+                QCoreApplication::processEvents();
+            }
+        }
+        QCOMPARE(a->geometry(), before);
+        const QList<float> end = physical();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(end[i] == start[i], qPrintable(QStringLiteral("value %1: %2 became %3")
+                                                        .arg(i).arg(double(start[i]), 0, 'g', 9)
+                                                        .arg(double(end[i]), 0, 'g', 9)));
+
+        // One drag moves by exactly the pixels dragged, in pixels and inches.
+        const QPoint c = a->geometry().center();
+        Move(c);
+        Press(c);
+        Move(c + QPoint(100, 100));
+        Release(c + QPoint(100, 100));
+        QCOMPARE(a->pos(), before.topLeft() + QPoint(100, 100));
+        const double inch = 96.0 * zoom;
+        QVERIFY(qAbs(a->XPosInches() - (start[0] + 100 / inch)) < 1e-6);
+        QVERIFY(qAbs(a->YPosInches() - (start[1] + 100 / inch)) < 1e-6);
+    }
+
+    // A press that selects and a release elsewhere, with no move reported
+    // between them, still make the drag.
+    void releaseWithoutMove()
+    {
+        TVelCDImageElement *a = Element(QRect(50, 60, 100, 40));
+        Press(QPoint(60, 70));
+        Release(QPoint(75, 71));
+        QCOMPARE(a->pos(), QPoint(65, 61));
+    }
+
     void dragClampedToPanel()
     {
         TVelCDImageElement *a = Element(QRect(50, 60, 100, 40));
@@ -316,9 +413,9 @@ private slots:
         QTest::addColumn<QRect>("control");
         QTest::addColumn<int>("cursor");
         // The control at (50, 60), 100 x 40; the handle 105 x 45.
-        QTest::newRow("right edge") << QPoint(101, 22) << QPoint(20, 0) << QRect(50, 60, 117, 40) << int(Qt::SizeHorCursor);
-        QTest::newRow("bottom edge") << QPoint(52, 41) << QPoint(0, 10) << QRect(50, 60, 100, 47) << int(Qt::SizeVerCursor);
-        QTest::newRow("top-left") << QPoint(1, 1) << QPoint(-10, -10) << QRect(38, 48, 112, 52) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("right edge") << QPoint(101, 22) << QPoint(20, 0) << QRect(50, 60, 120, 40) << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom edge") << QPoint(52, 41) << QPoint(0, 10) << QRect(50, 60, 100, 50) << int(Qt::SizeVerCursor);
+        QTest::newRow("top-left") << QPoint(1, 1) << QPoint(-10, -10) << QRect(40, 50, 110, 50) << int(Qt::SizeFDiagCursor);
         QTest::newRow("right edge to nothing") << QPoint(101, 22) << QPoint(-300, 0) << QRect(50, 60, 5, 40) << int(Qt::SizeHorCursor);
         QTest::newRow("left edge past the right") << QPoint(1, 22) << QPoint(300, 0) << QRect(145, 60, 5, 40) << int(Qt::SizeHorCursor);
     }
@@ -348,7 +445,7 @@ private slots:
         QTest::mousePress(SH, Qt::LeftButton, {}, QPoint(101, 22));
         QTest::mouseMove(SH, QPoint(121, 22));
         QTest::mouseRelease(SH, Qt::LeftButton, {}, QPoint(121, 22));
-        QCOMPARE(a->geometry(), QRect(68, 58, 100, 40)); // moved, not sized
+        QCOMPARE(a->geometry(), QRect(70, 60, 100, 40)); // moved, not sized
     }
 
     void lockedSelectsButNeverMoves()
@@ -417,7 +514,7 @@ private slots:
         Move(QPoint(170, 175));
         Move(QPoint(180, 190));
         Release(QPoint(180, 190));
-        QCOMPARE(c->pos(), QPoint(168, 168));
+        QCOMPARE(c->pos(), QPoint(170, 170));
     }
 
     void pressSelectsThenDrags()
@@ -428,12 +525,13 @@ private slots:
         Press(QPoint(60, 70));
         QCOMPARE(SH->Child(0), a);
         QCOMPARE(QWidget::mouseGrabber(), SH);
-        // The drag starts with the first move.
+        // The drag starts with the first move, measured from the press: the
+        // pixels before the first move count too.
         Move(QPoint(62, 72));
         QVERIFY(SH->Dragging());
         Move(QPoint(90, 90));
         Release(QPoint(90, 90));
-        QCOMPARE(a->pos(), QPoint(76, 76));
+        QCOMPARE(a->pos(), QPoint(80, 80));
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
 
         // A click that selects without dragging lets the mouse go at once.

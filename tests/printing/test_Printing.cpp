@@ -69,6 +69,37 @@ public:
     void BeginJob(const QString &) override { throw ETarvikError(QStringLiteral("paper jam")); }
 };
 
+// A printer that keeps a page's drawing steps and paints them only when the
+// page ends, as the desktop printer and the preview do: what the steps draw
+// must not depend on the state the printing code is in by then.
+class TDeferredJob : public TImagePrintJob
+{
+public:
+    using TImagePrintJob::TImagePrintJob;
+    void NewPage() override
+    {
+        replay();
+        TImagePrintJob::NewPage();
+    }
+    void EndJob() override
+    {
+        replay();
+        TImagePrintJob::EndJob();
+    }
+
+protected:
+    void DoDraw(const TDrawStep &step) override { FKept.push_back(step); }
+
+private:
+    void replay()
+    {
+        for (const TDrawStep &step : FKept)
+            TImagePrintJob::DoDraw(step);
+        FKept.clear();
+    }
+    std::vector<TDrawStep> FKept;
+};
+
 } // namespace
 
 class TestPrinting : public QObject
@@ -299,6 +330,76 @@ private slots:
         };
         const int shift = inkLeft(pkFrontInside) - inkLeft(pkFront);
         QVERIFY2(qAbs(shift - Px(doc.Settings.InsideWidth, 100)) <= 1, qPrintable(QString::number(shift)));
+    }
+
+    // Every element prints clipped to its surface, as the screen shows it:
+    // a title wider than its cover stops at the cover's edge, on the fold
+    // as at the paper's margin, in a job painted at once and in one painted
+    // when the page ends.
+    void elementsClippedToTheirSurface_data()
+    {
+        QTest::addColumn<int>("kind"); // -1: a label sheet
+        QTest::addColumn<int>("surface");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QPointF>("at"); // inches on the surface
+        using S = TSurfaceCode;
+        QTest::newRow("front title over the fold") << int(pkFrontInside) << int(S::Front) << false << QPointF(-2.0, 1.0);
+        QTest::newRow("front title off the cover") << int(pkFront) << int(S::Front) << false << QPointF(3.0, 1.0);
+        QTest::newRow("inside title over the fold") << int(pkFrontInside) << int(S::Inside) << false << QPointF(3.0, 2.0);
+        QTest::newRow("back title over both edges") << int(pkBack) << int(S::Back) << false << QPointF(-0.6, 0.5);
+        QTest::newRow("front picture over the fold") << int(pkFrontInside) << int(S::Front) << true << QPointF(-1.0, 3.5);
+        QTest::newRow("label title off the label") << -1 << int(S::RoundLabel) << false << QPointF(3.0, 2.0);
+    }
+    void elementsClippedToTheirSurface()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, surface);
+        QFETCH(bool, picture);
+        QFETCH(QPointF, at);
+        TCoverDocument doc = EmptyDocument();
+        // Each surface in a colour of its own; the element is red.
+        for (TColorIndex c : {ciFront, ciBack, ciLeftSpine, ciRightSpine, ciRoundLabel, ciSpare})
+            doc.Settings.Colors[c] = Green;
+        doc.Settings.Colors[ciInside] = Blue;
+        const auto code = TSurfaceCode(surface);
+        if (picture) {
+            doc.Record.Images[2] = Image(redPicture, code, float(at.x()), float(at.y()), 3.0f, 3.0f);
+        } else {
+            TTextElementRecord &t = doc.Record.Texts[3];
+            t = Text(QStringLiteral("WWWWWWWWWWWW"), code, float(at.x()), float(at.y()), 0, 60);
+            t.FontColor = Red;
+        }
+        const TPixelTest surfaceColour = code == TSurfaceCode::Inside ? TPixelTest(IsBlue) : TPixelTest(IsGreen);
+
+        for (const bool deferred : {false, true}) {
+            std::unique_ptr<TImagePrintJob> job = deferred ? std::make_unique<TDeferredJob>(300)
+                                                           : std::make_unique<TImagePrintJob>(300);
+            if (kind < 0) {
+                TLabelPrinter printer(*job, doc);
+                TLabelPrintOptions o;
+                o.Positions = {true, false, false};
+                o.Border = false;
+                QCOMPARE(printer.PrintLabels(o).Status, TPrintOutcome::Printed);
+            } else {
+                TCoverPrinter printer(*job, doc, Options(0.5f, 0.6f, true, false));
+                QCOMPARE(printer.PrintCover(TPrintKind(kind)).Status, TPrintOutcome::Printed);
+            }
+            const QImage page = job->Jobs()[0].Pages[0];
+            // the surface's background shows where the surface lies; the
+            // label's disc fills its square to the edges
+            const QRect area = Bounds(page, surfaceColour);
+            const QRect red = Bounds(page, IsRed);
+            QVERIFY(!area.isEmpty());
+            QVERIFY2(!red.isEmpty(), "the element prints where it lies on its surface");
+            QVERIFY2(area.contains(red), qPrintable(QStringLiteral("%1: red %2,%3 to %4,%5 outside %6,%7 to %8,%9")
+                                                        .arg(deferred ? "deferred" : "at once")
+                                                        .arg(red.left()).arg(red.top()).arg(red.right()).arg(red.bottom())
+                                                        .arg(area.left()).arg(area.top()).arg(area.right()).arg(area.bottom())));
+            // and it reaches the edge it runs over
+            const bool reachesAnEdge = red.left() <= area.left() + 1 || red.right() >= area.right() - 1
+                || red.bottom() >= area.bottom() - 1;
+            QVERIFY(reachesAnEdge);
+        }
     }
 
     void emptyAndUnreadableElementsPrintNothing()

@@ -55,6 +55,18 @@ QList<TLabelSheetPreset> TestPresets()
     return ReadLabelTemplates(file);
 }
 
+// A printer that offers its own paper only, or any.
+class TPickyJob : public TImagePrintJob
+{
+public:
+    using TImagePrintJob::TImagePrintJob;
+    bool Offers = true;
+    bool OffersPaper(const QPageSize &paper) const override
+    {
+        return Offers || paper.isEquivalentTo(Paper());
+    }
+};
+
 } // namespace
 
 class TestTfrmPrintLabel : public QObject
@@ -114,7 +126,8 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QCOMPARE(printer.Jobs().size(), 1);
         const QImage page = printer.Jobs()[0].Pages[0];
-        const QRect disc = Bounds(page, IsRed);
+        // the disc with its rim (the red fill starts a pixel in)
+        const QRect disc = Bounds(page, IsMarked);
         QCOMPARE(disc.topLeft(), QPoint(50, 50));
         QVERIFY(qAbs(disc.width() - 50 * 11.5 / 2.54) <= 2);
 
@@ -171,16 +184,25 @@ private slots:
         QCOMPARE(sheets->itemText(0), QStringLiteral("Custom"));
         QVERIFY(sheets->itemText(1).startsWith(QStringLiteral("Testa CD-2")));
 
-        // The four-label sheet: three positions, the 11.5 cm label on the
-        // middle of each 11.75 cm one, in centimetres.
+        // The four-label sheet: three positions, in centimetres with two
+        // decimals; its own 11.75 cm label size is offered and taken, so
+        // the labels lie at the sheet's own positions.
         sheets->setCurrentIndex(2);
         auto value = [&](const char *name) { return Child<TVelWinSpinEdit>(&dialog, name)->value(); };
+        auto *sheetSize = Child<QCheckBox>(&dialog, "chkSheetLabelSize");
+        QVERIFY(sheetSize->isVisible());
+        QVERIFY(sheetSize->isChecked());
         QCOMPARE(value("SpinLabelPerPage"), 3.0);
         QVERIFY(Child<QGroupBox>(&dialog, "grpLabel3")->isEnabled());
+        QCOMPARE(value("SpinXMargin2"), std::round(3.375 * 2.54 * 100) / 100);
+        QCOMPARE(value("SpinYMargin3"), std::round(5.5 * 2.54 * 100) / 100);
+        QVERIFY(Child<QLabel>(&dialog, "lblSheetInfo")->text().contains(QStringLiteral("11.75 cm")));
+        // Left unticked, the cover's 11.5 cm label lies on the middle of each.
+        Click(&dialog, "chkSheetLabelSize");
         const double shift = (4.625 * 2.54 - 11.5) / 2;
-        QCOMPARE(value("SpinXMargin2"), std::round((3.375 * 2.54 + shift) * 10) / 10);
-        QCOMPARE(value("SpinYMargin3"), std::round((5.5 * 2.54 + shift) * 10) / 10);
-        QVERIFY(Child<QLabel>(&dialog, "lblSheetInfo")->text().contains(QStringLiteral("11.7 cm")));
+        QCOMPARE(value("SpinXMargin2"), std::round((3.375 * 2.54 + shift) * 100) / 100);
+        QCOMPARE(value("SpinYMargin3"), std::round((5.5 * 2.54 + shift) * 100) / 100);
+        QVERIFY(Child<QLabel>(&dialog, "lblSheetInfo")->text().contains(QStringLiteral("11.50 cm is centred")));
 
         // A margin typed by hand makes the sheet a custom one; choosing
         // Custom brings back the settings.
@@ -190,7 +212,120 @@ private slots:
         sheets->setCurrentIndex(1);
         sheets->setCurrentIndex(0);
         QCOMPARE(value("SpinLabelPerPage"), 1.0);
-        QCOMPARE(value("SpinXMargin1"), std::round(doc.Settings.LabelXMargin[0] * 2.54 * 10) / 10);
+        QCOMPARE(value("SpinXMargin1"), std::round(doc.Settings.LabelXMargin[0] * 2.54 * 100) / 100);
+        QVERIFY(sheetSize->isHidden());
+    }
+
+    // A sheet of labels of another size: its own diameters are taken and
+    // stored as Set round label stores them, and the labels print at the
+    // sheet's positions at their true size; unticked, nothing of the label
+    // size changes and the cover's label is centred. The margins print to
+    // the last digit (4.75 cm, not the 4.8 cm of one decimal).
+    void sheetOwnLabelSize_data()
+    {
+        QTest::addColumn<bool>("takeSize");
+        QTest::newRow("the sheet's size") << true;
+        QTest::newRow("the cover's size") << false;
+    }
+    void sheetOwnLabelSize()
+    {
+        QFETCH(bool, takeSize);
+        TImagePrintJob printer(300);
+        TCoverDocument doc = LabelDocument(1);
+        doc.Settings.OuterDiameter = CmToInches(11.5f);
+        doc.Settings.InnerDiameter = CmToInches(4.5f);
+        TfrmPrintLabel dialog(printer, doc, false, TestPresets());
+        dialog.show();
+        Child<QComboBox>(&dialog, "cmbLabelSheet")->setCurrentIndex(1); // Testa CD-2: 117 mm labels at 46.5, 21.5 mm
+        auto *sheetSize = Child<QCheckBox>(&dialog, "chkSheetLabelSize");
+        QVERIFY(sheetSize->isVisible());
+        QCOMPARE(sheetSize->text(), QStringLiteral("&Use the sheet's label size: 11.70 cm with a hole of 4.10 cm"));
+        if (!takeSize)
+            Click(&dialog, "chkSheetLabelSize");
+        // 46.5 mm, or 1 mm further in for the 115 mm label
+        const double x = takeSize ? 4.65 : 4.75, y = takeSize ? 2.15 : 2.25;
+        QCOMPARE(Child<TVelWinSpinEdit>(&dialog, "SpinXMargin1")->text(), QString::number(x, 'f', 2));
+        Click(&dialog, "rbPrintLabel1");
+        Click(&dialog, "btnPrint");
+
+        QCOMPARE(printer.Jobs().size(), 1);
+        const QRect disc = Bounds(printer.Jobs()[0].Pages[0], IsMarked); // the disc with its rim
+        const auto px = [](double cm) { return int(std::lround(cm / 2.54 * 300)); };
+        QCOMPARE(disc.topLeft(), QPoint(px(x), px(y)));
+        const double diameter = takeSize ? 11.7 : 11.5;
+        QVERIFY(qAbs(disc.width() - px(diameter)) <= 1);
+        QSettings s = Store();
+        if (takeSize) {
+            QVERIFY(qAbs(doc.Settings.OuterDiameter - 11.7 / 2.54) < 1e-6);
+            QVERIFY(qAbs(doc.Settings.InnerDiameter - 4.1 / 2.54) < 1e-6);
+            QVERIFY(qAbs(s.value("Preferences/RoundLabel/RoundLabel").toDouble() - 11.7 / 2.54) < 1e-6);
+            QVERIFY(qAbs(s.value("Preferences/RoundLabel/InnerCircle").toDouble() - 4.1 / 2.54) < 1e-6);
+        } else {
+            QCOMPARE(doc.Settings.OuterDiameter, CmToInches(11.5f));
+            QVERIFY(!s.contains("Preferences/RoundLabel/RoundLabel"));
+        }
+        QVERIFY(qAbs(doc.Settings.LabelXMargin[0] - x / 2.54) < 1e-6);
+    }
+
+    // A sheet made for another paper prints on it and the printer goes
+    // back to its own paper; a printer that does not offer the paper keeps
+    // its own, and the dialog says so.
+    void sheetOnItsOwnPaper_data()
+    {
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("offered") << true;
+        QTest::newRow("not offered") << false;
+    }
+    void sheetOnItsOwnPaper()
+    {
+        QFETCH(bool, offered);
+        TPickyJob printer(20);
+        printer.Offers = offered;
+        TCoverDocument doc = LabelDocument(1);
+        TfrmPrintLabel dialog(printer, doc, true, TestPresets());
+        dialog.show();
+        auto *info = Child<QLabel>(&dialog, "lblSheetInfo");
+        Child<QComboBox>(&dialog, "cmbLabelSheet")->setCurrentIndex(1); // an A4 sheet on the A4 printer
+        QVERIFY(!info->text().contains(QStringLiteral("paper")));
+        Child<QComboBox>(&dialog, "cmbLabelSheet")->setCurrentIndex(2); // a US Letter sheet
+        QVERIFY2(info->text().contains(offered ? QStringLiteral("The labels print on US Letter paper, the sheet's own.")
+                                               : QStringLiteral("This sheet is made for US Letter paper, which the "
+                                                                "printer does not offer: the labels print on A4.")),
+                 qPrintable(info->text()));
+        Click(&dialog, "rbPrintLabel1");
+        Click(&dialog, "btnPrint");
+        QCOMPARE(printer.Jobs().size(), 1);
+        const QSize letter(170, 220), a4(165, 234); // at 20 pixels per inch
+        QCOMPARE(printer.Jobs()[0].Pages[0].size(), offered ? letter : a4);
+        QVERIFY(printer.Paper().isEquivalentTo(QPageSize(QPageSize::A4)));
+    }
+
+    // The diameters dialog and the label dialog opened and closed with OK
+    // and Print, their fields untouched, keep the stored values exactly.
+    void untouchedFieldsKeepEveryDigit()
+    {
+        const float outer = 4.53f, inner = 1.77f; // inches, shown as 11.51 and 4.50 cm
+        TfrmSetRoundLabel diameters(outer, inner, false, nullptr);
+        diameters.show();
+        Click(&diameters, "btnOk");
+        QCOMPARE(diameters.OuterDiameter(), outer);
+        QCOMPARE(diameters.InnerDiameter(), inner);
+
+        TImagePrintJob printer(20);
+        TCoverDocument doc = LabelDocument(3);
+        doc.Settings.LabelXMargin = {0.2f, 0.21f, 1.0f};
+        doc.Settings.LabelYMargin = {0.5f, 5.55f, 1.0f};
+        const TCoverSettings before = doc.Settings;
+        TfrmPrintLabel dialog(printer, doc, false, {});
+        dialog.show();
+        Click(&dialog, "rbPrintLabel1");
+        Click(&dialog, "btnPrint");
+        QCOMPARE(printer.Jobs().size(), 1);
+        QCOMPARE(doc.Settings.LabelXMargin, before.LabelXMargin);
+        QCOMPARE(doc.Settings.LabelYMargin, before.LabelYMargin);
+        QSettings store = Store();
+        QVERIFY(float(store.value("Preferences/RoundLabel/XMargin0").toDouble()) == 0.2f);
+        QVERIFY(float(store.value("Preferences/RoundLabel/YMargin1").toDouble()) == 5.55f);
     }
 
     void diametersResetThenCancelChangesNothing()
@@ -218,7 +353,7 @@ private slots:
         TfrmSetRoundLabel dialog(CmToInches(11.5f), CmToInches(4.5f), false, nullptr);
         dialog.show();
         auto *spinOuter = Child<TVelWinSpinEdit>(&dialog, "SpinOuter");
-        QCOMPARE(spinOuter->decimals(), 1);
+        QCOMPARE(spinOuter->decimals(), 2);
         QCOMPARE(spinOuter->singleStep(), 0.1);
         spinOuter->setValue(11.8);
         Child<TVelWinSpinEdit>(&dialog, "SpinInner")->setValue(1.5);

@@ -70,7 +70,7 @@ private slots:
         QTest::addColumn<double>("shownX"); // after the correction
         QTest::addColumn<double>("shownY"); // untouched
         QTest::newRow("inches") << true << 0.29 << 0.5;
-        QTest::newRow("centimetres") << false << 0.7 << 1.3;
+        QTest::newRow("centimetres") << false << 0.74 << 1.27; // two decimals
     }
 
     void marginInsideTheUnprintableStrip()
@@ -105,10 +105,38 @@ private slots:
         QCOMPARE(printer.Jobs()[0].Pages.size(), 2); // all covers, landscape
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const double f = inches ? 1.0 : 2.54;
-        QVERIFY(qAbs(held.XMargin - shownX / f) < 1e-4);
-        QVERIFY(qAbs(held.YMargin - shownY / f) < 1e-4);
-        QVERIFY(qAbs(TVKRegistry::ReadLabelSetting(QStringLiteral("XPrinterMargin")) - shownX / f) < 1e-4);
+        // the strip plus 0.04 inch, not its rounded text; the margin left
+        // as it was keeps its value
+        QVERIFY(qAbs(held.XMargin - 0.29) < 1e-6);
+        QCOMPARE(held.YMargin, 0.5f);
+        QVERIFY(qAbs(TVKRegistry::ReadLabelSetting(QStringLiteral("XPrinterMargin")) - 0.29) < 1e-6);
+    }
+
+    // Margins stored in inches and shown in centimetres are used and kept
+    // as stored when the user leaves them alone: Print neither rounds them
+    // nor writes them back.
+    void untouchedMarginsKeepEveryDigit()
+    {
+        TVKRegistry::WriteLabelSetting(QStringLiteral("XPrinterMargin"), 0.2);
+        TVKRegistry::WriteLabelSetting(QStringLiteral("YPrinterMargin"), 0.5);
+        TCoverPrintOptions held = ReadPrinterMargins();
+        TImagePrintJob printer(300);
+        TCoverDocument doc = EmptyDocument();
+        doc.Settings.Colors[ciFront] = Red;
+        TfrmPrinting dialog(printer, doc, held, false);
+        dialog.show();
+        QCOMPARE(Child<TVelWinSpinEdit>(&dialog, "SpinXMargin")->text(), QStringLiteral("0.51"));
+        QCOMPARE(Child<TVelWinSpinEdit>(&dialog, "SpinYMargin")->text(), QStringLiteral("1.27"));
+        Click(&dialog, "rbPrintFront");
+        Click(&dialog, "btnPrint");
+        QCOMPARE(printer.Jobs().size(), 1);
+        // landscape: the horizontal margin moves the cover down the page
+        QCOMPARE(Bounds(printer.Jobs()[0].Pages[0], IsRed).topLeft(), QPoint(150 + 1, 60 + 1)); // inside the outline
+        QCOMPARE(held.XMargin, 0.2f);
+        QCOMPARE(held.YMargin, 0.5f);
+        // 0.2, not the 0.2 of a float, nor 0.51 cm: nothing was written back
+        QVERIFY(TVKRegistry::ReadLabelSetting(QStringLiteral("XPrinterMargin")) == 0.2);
+        QVERIFY(TVKRegistry::ReadLabelSetting(QStringLiteral("YPrinterMargin")) == 0.5);
     }
 
     void optionsAreStoredWhenClicked()

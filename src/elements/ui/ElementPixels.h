@@ -27,4 +27,15 @@ inline float ToInches(int pixels, float zoom)
     return static_cast<float>(double(pixels) / double(VelMeasureRoutines::ScreenPPI()) / double(zoom));
 }
 
+// An inch value moved by whole screen pixels at a zoom. `exact` carries the
+// sum in double precision from one move to the next while it still stands
+// for `value`, so that moves adding up to nothing give back the very float
+// they started from; a value set in any other way starts afresh.
+inline float ShiftedInches(float value, double &exact, int pixels, float zoom)
+{
+    const double base = static_cast<float>(exact) == value ? exact : double(value);
+    exact = base + double(pixels) / double(VelMeasureRoutines::ScreenPPI()) / double(zoom);
+    return static_cast<float>(exact);
+}
+
 } // namespace ElementPixels

@@ -2,6 +2,7 @@
 
 #include "DocumentColors.h"
 #include "HandleGeometry.h"
+#include "ShiftableElement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -180,6 +181,7 @@ void TVelStretchHandle::DetachAll()
     Children.clear();
     FLocked = false;
     FDragging = false;
+    FPressPoint.reset();
     HideOutline();
     if (QWidget::mouseGrabber() == this)
         releaseMouse();
@@ -225,12 +227,31 @@ void TVelStretchHandle::SetBounds(int left, int top, int width, int height)
     const QRect old = geometry();
     const int dl = left - old.x(), dt = top - old.y();
     const int dw = width - old.width(), dh = height - old.height();
-    for (QWidget *c : Held()) {
-        const QRect g = c->geometry();
-        c->setGeometry(g.x() + dl, g.y() + dt, std::max(0, g.width() + dw), std::max(0, g.height() + dh));
+    const QList<QWidget *> held = Held();
+    for (QWidget *c : held) {
+        if (auto *e = dynamic_cast<TShiftableElement *>(c)) {
+            e->ShiftBounds(dl, dt, dw, dh);
+        } else {
+            const QRect g = c->geometry();
+            c->setGeometry(g.x() + dl, g.y() + dt, std::max(0, g.width() + dw), std::max(0, g.height() + dh));
+        }
     }
-    setGeometry(left, top, width, height);
+    // One held element may round its pixels differently from the frame
+    // asked for; the handle stays around it.
+    if (held.size() == 1)
+        setGeometry(BoundsFor(held.first()->geometry()));
+    else
+        setGeometry(left, top, width, height);
     update();
+}
+
+void TVelStretchHandle::SetPressPoint(QPoint parentPoint)
+{
+    for (QWidget *c : Held())
+        if (HitsHeldControl(c->geometry(), parentPoint)) {
+            FPressPoint = parentPoint;
+            return;
+        }
 }
 
 // --- Painting -----------------------------------------------------------
@@ -308,6 +329,7 @@ void TVelStretchHandle::mousePressEvent(QMouseEvent *event)
         return;
     }
 
+    FPressPoint.reset();
     if (event->button() == Qt::LeftButton && !FLocked) {
         DragStart = xy;
         FDragging = true;
@@ -319,8 +341,10 @@ void TVelStretchHandle::mousePressEvent(QMouseEvent *event)
         QWidget *inner = nullptr;
         for (QObject *o : parentWidget()->children()) {
             auto *w = qobject_cast<QWidget *>(o);
+            // Drawing that lets the mouse through (a label's circles, a
+            // spine line) is never taken.
             if (!w || w == held.first() || qobject_cast<TVelStretchHandle *>(w) || w->isWindow()
-                || w->isHidden() || w == FOutline.data())
+                || w->isHidden() || w == FOutline.data() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
                 continue;
             if (StrictlyContains(w->geometry(), p) && StrictlyInside(w->geometry(), outer)) {
                 inner = w;
@@ -333,8 +357,11 @@ void TVelStretchHandle::mousePressEvent(QMouseEvent *event)
             ForwardMouse(QEvent::MouseButtonRelease, event->button(), Qt::NoButton, event->modifiers(), p);
             ForwardMouse(QEvent::MouseButtonPress, event->button(), event->buttons(), event->modifiers(), p);
             DetachAll();
-            if (guard)
+            if (guard) {
                 AttachControl(guard);
+                if (event->button() == Qt::LeftButton)
+                    SetPressPoint(p);
+            }
             return;
         }
     }
@@ -346,12 +373,18 @@ void TVelStretchHandle::mouseMoveEvent(QMouseEvent *event)
     const QPoint xy = event->position().toPoint();
     const bool leftDown = event->buttons() & Qt::LeftButton;
     if (leftDown && !FDragging && !FLocked && HasChildren()) {
-        // A drag begun by the press that selected a control.
-        DragStart = xy;
-        FDragging = true;
+        // A drag begun by the press that selected a control: it starts
+        // where the button went down when the owner said so.
+        StartDragAtPress(xy);
+    } else if (!leftDown && QWidget::mouseGrabber() == this) {
+        releaseMouse();
+    }
+    if (FDragging) {
+        const QPoint c = Clamped(xy);
+        if (FDragZone == dzMove)
+            setCursor(FDragCursor);
+        ShowOutline(FrameForDrag(FDragZone, c, DragStart, geometry(), FGridX, FGridY));
     } else {
-        if (!leftDown && QWidget::mouseGrabber() == this)
-            releaseMouse();
         int zone = dzMove;
         Qt::CursorShape shape = Qt::ArrowCursor;
         if (ChildCount() == 1 && FResizable) {
@@ -365,17 +398,18 @@ void TVelStretchHandle::mouseMoveEvent(QMouseEvent *event)
             default: break;
             }
         }
-        if (FDragging) {
-            const QPoint c = Clamped(xy);
-            if (FDragZone == dzMove)
-                setCursor(FDragCursor);
-            ShowOutline(FrameForDrag(FDragZone, c, DragStart, geometry(), FGridX, FGridY));
-        } else {
-            FDragZone = zone;
-            setCursor(shape);
-        }
+        FDragZone = zone;
+        setCursor(shape);
     }
     emit OnMouseMove(event->modifiers(), xy);
+}
+
+void TVelStretchHandle::StartDragAtPress(QPoint xy)
+{
+    DragStart = FPressPoint ? *FPressPoint - pos() : xy;
+    FPressPoint.reset();
+    FDragZone = dzMove;
+    FDragging = true;
 }
 
 void TVelStretchHandle::mouseReleaseEvent(QMouseEvent *event)
@@ -386,6 +420,11 @@ void TVelStretchHandle::mouseReleaseEvent(QMouseEvent *event)
             releaseMouse();
         return;
     }
+    // A press that selected a control and a release elsewhere with no move
+    // between them still make a drag.
+    if (!FDragging && FPressPoint && event->button() == Qt::LeftButton && !FLocked)
+        StartDragAtPress(xy);
+    FPressPoint.reset();
     if (!FDragging || event->button() != Qt::LeftButton) {
         // The grab taken when the control was selected ends with the button.
         if (QWidget::mouseGrabber() == this)

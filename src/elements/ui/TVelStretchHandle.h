@@ -5,7 +5,8 @@
 // and sizes a single held control by its eight grips, with a dotted outline
 // following the mouse until the button is released. It knows nothing of
 // texts or images: it changes pixel bounds, and the elements take the change
-// over themselves.
+// over themselves (an element that keeps physical bounds is shifted through
+// TShiftableElement, so it moves exactly as far as the pixels dragged).
 
 #include "CDDataTypes.h"
 #include "TarvikError.h"
@@ -14,6 +15,8 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+
+#include <optional>
 #include <QWidget>
 
 class TVelGhostOutline;
@@ -44,6 +47,13 @@ public:
     // new and the current bounds, then takes the new bounds. Nothing when
     // locked.
     void SetBounds(int left, int top, int width, int height);
+
+    // The press that selected a held control, at `parentPoint` (the panel's
+    // coordinates): the owner hands it on after attaching the control, so a
+    // drag that follows is measured from where the button went down, not
+    // from the first move the handle sees. A point off every held control
+    // is ignored.
+    void SetPressPoint(QPoint parentPoint);
 
     TColor Color() const { return FColor; }
     void SetColor(TColor c);
@@ -93,6 +103,7 @@ private:
     QList<QRect> HeldBounds() const;
     void ForwardMouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers mods, QPoint parentPoint);
+    void StartDragAtPress(QPoint xy);
     void FinishDrag(QPoint p, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     QPoint Clamped(QPoint p) const;
     void ShowOutline(const QRect &frame);
@@ -109,6 +120,7 @@ private:
     QCursor FDragCursor{Qt::SizeAllCursor};
 
     QPoint DragStart;
+    std::optional<QPoint> FPressPoint; // parent coordinates
     int FDragZone = 0;
     bool FDragging = false;
     QRect FGhostRect{0, 0, 0, 0};

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace ElementPixels;
@@ -251,6 +252,9 @@ bool TVelCDImageElement::SyncSize()
     }
     if (width() == LastWidth && height() == LastHeight)
         return false;
+    // The size before the aspect rule: a dimension the rule corrects from a
+    // size its inches gave moves by the pixels corrected, like a drag.
+    const int widthBefore = width(), heightBefore = height();
     if (FMaintainAspectRatio && FFitStyle == fsNone && AspectWidth > 0 && AspectHeight > 0) {
         // The dimension that changed more drives; a tie changes nothing.
         int dW = width() - LastWidth;
@@ -262,14 +266,17 @@ bool TVelCDImageElement::SyncSize()
         if (std::abs(dW) < std::abs(dH))
             resize(RoundEven(double(height()) * AspectWidth / AspectHeight), height());
     }
-    if (width() != ToSize(FWidthInches, Fzoom)) {
-        FWidthInches = ToInches(width(), Fzoom);
-        FWidthCm = InchesToCm(FWidthInches);
-    }
-    if (height() != ToSize(FHeightInches, Fzoom)) {
-        FHeightInches = ToInches(height(), Fzoom);
-        FHeightCm = InchesToCm(FHeightInches);
-    }
+    const auto follow = [this](int pixels, int before, float &inches, float &cm, double &exact) {
+        if (pixels == ToSize(inches, Fzoom))
+            return;
+        if (before == ToSize(inches, Fzoom) && pixels != before)
+            inches = std::max(0.0f, ShiftedInches(inches, exact, pixels - before, Fzoom));
+        else
+            inches = ToInches(pixels, Fzoom);
+        cm = InchesToCm(inches);
+    };
+    follow(width(), widthBefore, FWidthInches, FWidthCm, FWidthExact);
+    follow(height(), heightBefore, FHeightInches, FHeightCm, FHeightExact);
     LastWidth = width();
     LastHeight = height();
     return true;
@@ -298,6 +305,34 @@ void TVelCDImageElement::SyncMove()
     FSyncing = false;
     if (moved)
         emit OnChangingPos(this);
+}
+
+void TVelCDImageElement::ShiftBounds(int dl, int dt, int dw, int dh)
+{
+    SyncMove();
+    if (dl != 0 || dt != 0) {
+        FXPosInches = ShiftedInches(FXPosInches, FXExact, dl, Fzoom);
+        FXPosCm = InchesToCm(FXPosInches);
+        FYPosInches = ShiftedInches(FYPosInches, FYExact, dt, Fzoom);
+        FYPosCm = InchesToCm(FYPosInches);
+        MoveToInches();
+        update();
+        emit OnChangingPos(this);
+    }
+    if (dw != 0 || dh != 0) {
+        // Only when the size shown is the one the inches give: a pending
+        // change of the pixels is taken over by the paint as it stands.
+        if (width() == ToSize(FWidthInches, Fzoom) && height() == ToSize(FHeightInches, Fzoom)) {
+            FWidthInches = std::max(0.0f, ShiftedInches(FWidthInches, FWidthExact, dw, Fzoom));
+            FWidthCm = InchesToCm(FWidthInches);
+            FHeightInches = std::max(0.0f, ShiftedInches(FHeightInches, FHeightExact, dh, Fzoom));
+            FHeightCm = InchesToCm(FHeightInches);
+            SizeToInches();
+        } else {
+            resize(std::max(0, width() + dw), std::max(0, height() + dh));
+        }
+        update();
+    }
 }
 
 void TVelCDImageElement::moveEvent(QMoveEvent *event)

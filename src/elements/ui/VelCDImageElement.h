@@ -5,6 +5,7 @@
 // the surface it is fitted to, its stacking rank and the file it came from.
 
 #include "CDDataTypes.h"
+#include "ShiftableElement.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,7 +14,7 @@
 // four characters (".JPEG" -> ".JPE"); an unknown extension keeps `current`.
 TVelImageType ImageTypeOfFileName(const QString &fileName, TVelImageType current);
 
-class TVelCDImageElement : public QWidget
+class TVelCDImageElement : public QWidget, public TShiftableElement
 {
     Q_OBJECT
 public:
@@ -84,6 +85,11 @@ public:
     // paint comes.
     void SyncBounds();
 
+    // A move or resize by whole pixels from the handle (a drag, a grip, an
+    // arrow key): the physical position and size change by exactly as much.
+    // The aspect rule still runs at the next paint.
+    void ShiftBounds(int dl, int dt, int dw, int dh) override;
+
 signals:
     void OnChangingPos(QWidget *sender);
     void OnResizing(QWidget *sender);
@@ -108,6 +114,8 @@ private:
     int FOrder = 0;
     float FXPosCm = 0, FYPosCm = 0, FXPosInches = 0, FYPosInches = 0;
     float FWidthCm = 0, FHeightCm = 0, FWidthInches = 0, FHeightInches = 0;
+    // What moves by pixels add up to (ElementPixels::ShiftedInches).
+    double FXExact = 0, FYExact = 0, FWidthExact = 0, FHeightExact = 0;
     QString FImageFileName;
     TVelImageType FImageType = itNone;
     TFitStyle FFitStyle = fsNone;

@@ -218,6 +218,22 @@ void TVelRotateLabel::SyncPosition()
     emit OnChangingPos(this);
 }
 
+void TVelRotateLabel::ShiftBounds(int dl, int dt, int dw, int dh)
+{
+    SyncPosition();
+    if (dw != 0 || dh != 0)
+        resize(std::max(0, width() + dw), std::max(0, height() + dh));
+    if (dl == 0 && dt == 0)
+        return;
+    FXPosInches = ShiftedInches(FXPosInches, FXExact, dl, Fzoom);
+    FXPosCm = VelMeasureRoutines::InchesToCm(FXPosInches);
+    FYPosInches = ShiftedInches(FYPosInches, FYExact, dt, Fzoom);
+    FYPosCm = VelMeasureRoutines::InchesToCm(FYPosInches);
+    MoveToInches();
+    update();
+    emit OnChangingPos(this);
+}
+
 void TVelRotateLabel::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);

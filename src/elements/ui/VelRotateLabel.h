@@ -6,6 +6,7 @@
 // point size at 100 % (RealFontSize) next to the zoomed font it draws with.
 
 #include "CDDataTypes.h"
+#include "ShiftableElement.h"
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ struct TTextDrawing;
 // The point size of a new text, and of a stored one that has no size.
 constexpr int DefaultTextFontSize = 12;
 
-class TVelRotateLabel : public QWidget
+class TVelRotateLabel : public QWidget, public TShiftableElement
 {
     Q_OBJECT
 public:
@@ -80,6 +81,10 @@ public:
     // an element on a surface that is not shown is never lost.
     void SyncPosition();
 
+    // A move by whole pixels from the handle (a drag, an arrow key): the
+    // physical position moves by exactly as much. The size follows the text.
+    void ShiftBounds(int dl, int dt, int dw, int dh) override;
+
     // The bounding box of the caption drawn at the current angle as one line
     // (the size AutoSize gives at any angle but 0); of a block, its turned box.
     QSize RotatedBoxSize() const;
@@ -113,6 +118,8 @@ private:
     int FRealFontSize = DefaultTextFontSize;
     int FArrayIndex = 0;
     float FXPosCm = 0, FYPosCm = 0, FXPosInches = 0, FYPosInches = 0;
+    // The position moves by pixels add up in (ElementPixels::ShiftedInches).
+    double FXExact = 0, FYExact = 0;
     QString FCaption;
     TTextBlock FBlock;
     TColor FColor = clWhite;

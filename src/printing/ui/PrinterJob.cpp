@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +101,31 @@ void TPrinterJob::SetCopies(int copies)
         return;
     SetPrinterCopies(*FPrinter, copies);
     FCopies = copies;
+}
+
+QPageSize TPrinterJob::Paper() const
+{
+    return FPrinter->pageLayout().pageSize();
+}
+
+bool TPrinterJob::OffersPaper(const QPageSize &paper) const
+{
+    // A printer that writes a file takes any paper; a print queue the sizes
+    // it lists.
+    const QPrinterInfo info(*FPrinter);
+    if (FPrinter->outputFormat() == QPrinter::PdfFormat || info.isNull())
+        return true;
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    return std::any_of(sizes.begin(), sizes.end(), [&](const QPageSize &s) { return s.isEquivalentTo(paper); })
+        || info.supportsCustomPageSizes();
+}
+
+bool TPrinterJob::SetPaper(const QPageSize &paper)
+{
+    // Not while the preview paints its run of pages.
+    if (FPainter && FPainter->isActive())
+        return false;
+    return FPrinter->setPageSize(paper) && FPrinter->pageLayout().pageSize().isEquivalentTo(paper);
 }
 
 int TPrinterJob::ResolutionX() const

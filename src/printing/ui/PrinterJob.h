@@ -53,6 +53,9 @@ public:
     void SetOrientation(QPageLayout::Orientation orientation) override;
     QPageLayout::Orientation Orientation() const override;
     void SetCopies(int copies) override;
+    QPageSize Paper() const override;
+    bool OffersPaper(const QPageSize &paper) const override;
+    bool SetPaper(const QPageSize &paper) override;
     int ResolutionX() const override;
     int ResolutionY() const override;
     void BeginJob(const QString &title) override;

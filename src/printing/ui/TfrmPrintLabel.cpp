@@ -56,7 +56,7 @@ TfrmPrintLabel::TfrmPrintLabel(TPrintJob &printer, TCoverDocument &document, boo
     const double f = UnitFactor();
     for (int i = 0; i < MaxLabelsPerPage; ++i) {
         for (TVelWinSpinEdit *spin : {FXFields[size_t(i)], FYFields[size_t(i)]}) {
-            spin->setDecimals(FUseInches ? 2 : 1);
+            spin->setDecimals(2);
             spin->setIncrement(FUseInches ? 0.01 : 0.1);
             spin->setMinValue(0);
             spin->setMaxValue(TVKRegistry::MaxSheetInches * f);
@@ -85,6 +85,13 @@ TfrmPrintLabel::TfrmPrintLabel(TPrintJob &printer, TCoverDocument &document, boo
         ShowSheetInfo();
     });
     connect(ui->cmbLabelSheet, &QComboBox::currentIndexChanged, this, &TfrmPrintLabel::cmbLabelSheetChange);
+    // The sheet's own label size or the cover's: the margins follow.
+    connect(ui->chkSheetLabelSize, &QCheckBox::toggled, this, [this] {
+        const int index = ui->cmbLabelSheet->currentIndex();
+        if (index > 0)
+            FillPresetFields(FPresets[index - 1]);
+        ShowSheetInfo();
+    });
     connect(ui->btnPrint, &QPushButton::clicked, this, &TfrmPrintLabel::btnPrintClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->btnPreview, &QPushButton::clicked, this, [this] {
@@ -92,6 +99,7 @@ TfrmPrintLabel::TfrmPrintLabel(TPrintJob &printer, TCoverDocument &document, boo
             return;
         TCoverDocument shown = FDocument;
         ReadFields(shown.Settings);
+        const TPaperScope paper(FPrinter, SheetPaper());
         Preview(shown, ShownOptions());
     });
     ui->btnPrint->setEnabled(false);
@@ -118,7 +126,9 @@ void TfrmPrintLabel::FormActivate()
         const QSignalBlocker block(ui->cmbLabelSheet);
         ui->cmbLabelSheet->setCurrentIndex(0);
     }
+    FSheet = -1;
     FillFields(s.LabelsPerPage, s.LabelXMargin, s.LabelYMargin);
+    ui->chkSheetLabelSize->setVisible(false);
     for (QCheckBox *box : FPrintBoxes)
         box->setChecked(false);
     ui->btnPreview->setEnabled(bool(Preview));
@@ -178,6 +188,8 @@ void TfrmPrintLabel::FillFields(int labelsPerPage, const std::array<float, 3> &x
 {
     const double f = UnitFactor();
     ui->SpinLabelPerPage->setValueSilently(std::clamp(labelsPerPage, 1, MaxLabelsPerPage));
+    FFilledX = x;
+    FFilledY = y;
     for (int i = 0; i < MaxLabelsPerPage; ++i) {
         FXFields[size_t(i)]->setValueSilently(x[size_t(i)] * f);
         FYFields[size_t(i)]->setValueSilently(y[size_t(i)] * f);
@@ -188,38 +200,83 @@ void TfrmPrintLabel::FillFields(int labelsPerPage, const std::array<float, 3> &x
 void TfrmPrintLabel::cmbLabelSheetChange(int index)
 {
     const TCoverSettings &s = FDocument.Settings;
+    // The sheet chosen here stays the sheet printed on (its paper, its
+    // label size) when its margins are corrected by hand afterwards.
+    FSheet = index - 1;
     if (index <= 0) {
+        ui->chkSheetLabelSize->setVisible(false);
         FillFields(s.LabelsPerPage, s.LabelXMargin, s.LabelYMargin);
     } else {
-        // The document's label lies on the middle of each of the sheet's
-        // labels, whatever their size.
+        // A sheet of labels of another size offers its own size, taken
+        // unless the user says otherwise.
         const TLabelSheetPreset &p = FPresets[index - 1];
-        FillFields(p.LabelsPerPage, p.XMarginFor(s.OuterDiameter), p.YMarginFor(s.OuterDiameter));
+        const QSignalBlocker block(ui->chkSheetLabelSize);
+        ui->chkSheetLabelSize->setVisible(SizeDiffers(p));
+        ui->chkSheetLabelSize->setChecked(true);
+        ui->chkSheetLabelSize->setText(Str(10400).arg(Length(p.OuterDiameter), Length(p.InnerDiameter)));
+        FillPresetFields(p);
     }
     ShowSheetInfo();
 }
 
+bool TfrmPrintLabel::SizeDiffers(const TLabelSheetPreset &p) const
+{
+    // Differences below what the fields show are no difference.
+    const TCoverSettings &s = FDocument.Settings;
+    constexpr double Shown = 0.005 / 2.54; // half of the last centimetre decimal, inches
+    return std::abs(p.OuterDiameter - s.OuterDiameter) >= Shown || std::abs(p.InnerDiameter - s.InnerDiameter) >= Shown;
+}
+
+bool TfrmPrintLabel::TakesSheetSize() const
+{
+    return FSheet >= 0 && !ui->chkSheetLabelSize->isHidden() && ui->chkSheetLabelSize->isChecked();
+}
+
+void TfrmPrintLabel::FillPresetFields(const TLabelSheetPreset &p)
+{
+    // The label printed lies on the middle of each of the sheet's labels:
+    // the sheet's own size fits them exactly, the cover's is centred.
+    const float diameter = TakesSheetSize() ? p.OuterDiameter : FDocument.Settings.OuterDiameter;
+    FillFields(p.LabelsPerPage, p.XMarginFor(diameter), p.YMarginFor(diameter));
+}
+
+std::optional<QPageSize> TfrmPrintLabel::SheetPaper() const
+{
+    if (FSheet < 0)
+        return std::nullopt;
+    return FPresets[FSheet].PaperSize();
+}
+
+QString TfrmPrintLabel::Length(float inches) const
+{
+    const QString unit = Str(FUseInches ? 6130 : 6120);
+    return QStringLiteral("%1 %2").arg(QString::number(inches * UnitFactor(), 'f', 2), unit);
+}
+
 void TfrmPrintLabel::ShowSheetInfo()
 {
-    const int index = ui->cmbLabelSheet->currentIndex();
-    if (index <= 0) {
+    if (FSheet < 0) {
         ui->lblSheetInfo->clear();
         ui->lblSheetInfo->setVisible(!FPresets.isEmpty());
         return;
     }
-    const TLabelSheetPreset &p = FPresets[index - 1];
-    const double f = UnitFactor();
-    const int decimals = FUseInches ? 2 : 1;
-    const QString unit = Str(FUseInches ? 6130 : 6120);
-    auto length = [&](float inches) {
-        return QStringLiteral("%1 %2").arg(QString::number(inches * f, 'f', decimals), unit);
-    };
+    const TLabelSheetPreset &p = FPresets[FSheet];
     QString info = StrOr(6640, QStringLiteral("Labels of %1 with a hole of %2."))
-                       .arg(length(p.OuterDiameter), length(p.InnerDiameter));
-    if (std::abs(p.OuterDiameter - FDocument.Settings.OuterDiameter) * f >= std::pow(10.0, -decimals))
+                       .arg(Length(p.OuterDiameter), Length(p.InnerDiameter));
+    if (SizeDiffers(p) && !TakesSheetSize())
         info += QLatin1Char(' ')
             + StrOr(6650, QStringLiteral("This cover's label of %1 is centred on them."))
-                  .arg(length(FDocument.Settings.OuterDiameter));
+                  .arg(Length(FDocument.Settings.OuterDiameter));
+    // A sheet made for another paper prints on it, or says it cannot.
+    if (const std::optional<QPageSize> paper = p.PaperSize()) {
+        const QPageSize now = FPrinter.Paper();
+        if (!now.isValid() || !now.isEquivalentTo(*paper)) {
+            if (FPrinter.OffersPaper(*paper))
+                info += QLatin1Char(' ') + Str(10401).arg(p.PaperName());
+            else
+                info += QLatin1Char(' ') + Str(10402).arg(p.PaperName(), PaperDisplayName(now));
+        }
+    }
     ui->lblSheetInfo->setText(info);
     ui->lblSheetInfo->setVisible(true);
 }
@@ -228,9 +285,20 @@ void TfrmPrintLabel::ReadFields(TCoverSettings &s) const
 {
     const double f = UnitFactor();
     s.LabelsPerPage = std::clamp(int(std::lround(ui->SpinLabelPerPage->value())), 1, MaxLabelsPerPage);
+    if (TakesSheetSize()) {
+        const TLabelSheetPreset &p = FPresets[FSheet];
+        s.OuterDiameter = p.OuterDiameter;
+        s.InnerDiameter = p.InnerDiameter;
+    }
+    // A margin left as the dialog filled it in keeps every digit it had
+    // (a preset's 4.75 cm, a stored 0.2 in), not its rounded text.
+    const auto margin = [f](const TVelWinSpinEdit *spin, float filled) {
+        const double v = spin->exactValue();
+        return v == filled * f ? filled : float(std::clamp(v / f, 0.0, TVKRegistry::MaxSheetInches));
+    };
     for (int i = 0; i < MaxLabelsPerPage; ++i) {
-        s.LabelXMargin[size_t(i)] = float(std::clamp(FXFields[size_t(i)]->value() / f, 0.0, TVKRegistry::MaxSheetInches));
-        s.LabelYMargin[size_t(i)] = float(std::clamp(FYFields[size_t(i)]->value() / f, 0.0, TVKRegistry::MaxSheetInches));
+        s.LabelXMargin[size_t(i)] = margin(FXFields[size_t(i)], FFilledX[size_t(i)]);
+        s.LabelYMargin[size_t(i)] = margin(FYFields[size_t(i)], FFilledY[size_t(i)]);
     }
 }
 
@@ -252,9 +320,17 @@ void TfrmPrintLabel::btnPrintClick()
         return;
 
     TCoverSettings &s = FDocument.Settings;
+    const TCoverSettings before = s;
     ReadFields(s);
+    // The seven settings are stored; a margin left as shown is stored as
+    // it was read, to the last digit, not as its rounded text.
     using TVKRegistry::WriteLabelSetting;
     WriteLabelSetting(QStringLiteral("NumberPerPage"), s.LabelsPerPage);
+    // The sheet's label size is stored as Set round label stores it.
+    if (s.OuterDiameter != before.OuterDiameter || s.InnerDiameter != before.InnerDiameter) {
+        WriteLabelSetting(QStringLiteral("RoundLabel"), s.OuterDiameter);
+        WriteLabelSetting(QStringLiteral("InnerCircle"), s.InnerDiameter);
+    }
     for (int i = 0; i < MaxLabelsPerPage; ++i) {
         WriteLabelSetting(QStringLiteral("XMargin%1").arg(i), s.LabelXMargin[size_t(i)]);
         WriteLabelSetting(QStringLiteral("YMargin%1").arg(i), s.LabelYMargin[size_t(i)]);
@@ -266,6 +342,7 @@ void TfrmPrintLabel::btnPrintClick()
     // passes through to the program's error report.
     const auto close = qScopeGuard([this] { accept(); });
     RunPrint(parentWidget(), FPrinter, [&] {
+        const TPaperScope paper(FPrinter, SheetPaper());
         TLabelPrinter printer(FPrinter, FDocument);
         return printer.PrintLabels(options);
     }, LogError);

@@ -64,10 +64,10 @@ TfrmPrinting::TfrmPrinting(TPrintJob &printer, const TCoverDocument &document, T
     const int side = int(std::lround(64 * scale));
     ui->imgPrinting->setPixmap(QIcon(QStringLiteral(":/icons/print.svg")).pixmap(side, side));
 
-    // Margins in the current unit: inches with two decimals, centimetres
-    // with one.
+    // Margins in the current unit, with two decimals (a tenth of a
+    // millimetre in centimetres).
     for (TVelWinSpinEdit *spin : {ui->SpinXMargin, ui->SpinYMargin}) {
-        spin->setDecimals(FUseInches ? 2 : 1);
+        spin->setDecimals(2);
         spin->setIncrement(FUseInches ? 0.01 : 0.1);
     }
     ui->SpinCopies->setDecimals(0);
@@ -169,9 +169,15 @@ TPrintKind TfrmPrinting::CheckedKind() const
 TCoverPrintOptions TfrmPrinting::ShownOptions() const
 {
     const double f = UnitFactor();
+    // A margin left as shown is the one held, to the last digit, not the
+    // rounded text.
+    const auto margin = [f](const TVelWinSpinEdit *spin, float held) {
+        const double v = spin->exactValue();
+        return v == held * f ? held : float(v / f);
+    };
     TCoverPrintOptions o;
-    o.XMargin = float(ui->SpinXMargin->value() / f);
-    o.YMargin = float(ui->SpinYMargin->value() / f);
+    o.XMargin = margin(ui->SpinXMargin, FHeld.XMargin);
+    o.YMargin = margin(ui->SpinYMargin, FHeld.YMargin);
     o.Copies = int(std::lround(ui->SpinCopies->value()));
     o.Portrait = ui->chkPortrait->isChecked();
     o.SeparationLines = ui->chkPrintSeparationLines->isChecked();
@@ -188,11 +194,11 @@ void TfrmPrinting::btnPrintClick()
     // Both fields are checked before anything is said; a margin inside the
     // printer's unprintable strip becomes that strip plus 0.04 inch.
     bool ok = true;
-    if (ui->SpinXMargin->value() / f < m.Left) {
+    if (ui->SpinXMargin->exactValue() / f < m.Left) {
         ui->SpinXMargin->setValueSilently(f * (m.Left + 0.04));
         ok = false;
     }
-    if (ui->SpinYMargin->value() / f < m.Top) {
+    if (ui->SpinYMargin->exactValue() / f < m.Top) {
         ui->SpinYMargin->setValueSilently(f * (m.Top + 0.04));
         ok = false;
     }
@@ -202,11 +208,14 @@ void TfrmPrinting::btnPrintClick()
     }
 
     const TCoverPrintOptions shown = ShownOptions();
+    // Only a margin the user changed is stored again.
+    if (shown.XMargin != FHeld.XMargin)
+        TVKRegistry::WriteLabelSetting(QStringLiteral("XPrinterMargin"), shown.XMargin);
+    if (shown.YMargin != FHeld.YMargin)
+        TVKRegistry::WriteLabelSetting(QStringLiteral("YPrinterMargin"), shown.YMargin);
     FHeld.XMargin = shown.XMargin;
     FHeld.YMargin = shown.YMargin;
     FHeld.Copies = shown.Copies;
-    TVKRegistry::WriteLabelSetting(QStringLiteral("XPrinterMargin"), FHeld.XMargin);
-    TVKRegistry::WriteLabelSetting(QStringLiteral("YPrinterMargin"), FHeld.YMargin);
     hide();
     // The dialog closes afterwards whatever happened, also when an error
     // passes through to the program's error report.

@@ -38,7 +38,7 @@ TfrmSetRoundLabel::TfrmSetRoundLabel(float outerDiameter, float innerDiameter, b
     ui->lblUdm1->setText(unit);
     ui->lblUdm2->setText(unit);
     for (TVelWinSpinEdit *spin : {ui->SpinOuter, ui->SpinInner}) {
-        spin->setDecimals(FUseInches ? 2 : 1);
+        spin->setDecimals(2);
         spin->setIncrement(FUseInches ? 0.01 : 0.1);
         spin->setMaxValue(MaxLabelDiameterCm / 2.54 * f);
     }
@@ -83,8 +83,13 @@ void TfrmSetRoundLabel::btnOkClick()
     // checked against the label.
     const double f = UnitFactor();
     const double cm = 1 / 2.54;
-    FOuter = float(std::clamp(ui->SpinOuter->value() / f, MinLabelDiameterCm * cm, MaxLabelDiameterCm * cm));
-    FInner = float(std::clamp(ui->SpinInner->value() / f, 0.0, MaxLabelDiameterCm * cm));
+    // A diameter left as shown keeps every digit it had.
+    const auto diameter = [f](const TVelWinSpinEdit *spin, float held, double least, double most) {
+        const double v = spin->exactValue();
+        return v == held * f ? held : float(std::clamp(v / f, least, most));
+    };
+    FOuter = diameter(ui->SpinOuter, FOuter, MinLabelDiameterCm * cm, MaxLabelDiameterCm * cm);
+    FInner = diameter(ui->SpinInner, FInner, 0.0, MaxLabelDiameterCm * cm);
     TVKRegistry::WriteLabelSetting(QStringLiteral("RoundLabel"), FOuter);
     TVKRegistry::WriteLabelSetting(QStringLiteral("InnerCircle"), FInner);
     accept();
