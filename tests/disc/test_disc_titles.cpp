@@ -208,6 +208,24 @@ private slots:
         QCOMPARE(DiscTextLines(text), (QStringList{"From the sheet", ""}));
     }
 
+    // A cdrdao toc file's CD_TEXT blocks come through libcdio, the way a
+    // drive's CD-Text does.
+    void tocFileCDText()
+    {
+        const QString bin = Path("cdrdao.bin");
+        WriteBytes(bin, QByteArray(20 * 75 * 2352, '\0'));
+        const QString toc = Path("cdrdao.toc");
+        WriteBytes(toc, "CD_DA\nCD_TEXT {\n  LANGUAGE_MAP { 0 : EN }\n  LANGUAGE 0 {\n    TITLE \"Toc Album\"\n"
+                        "    PERFORMER \"Toc Band\"\n  }\n}\n"
+                        "TRACK AUDIO\nCD_TEXT {\n  LANGUAGE 0 {\n    TITLE \"First\"\n    PERFORMER \"Toc Band\"\n  }\n}\n"
+                        "FILE \"cdrdao.bin\" 0 00:10:00\n"
+                        "TRACK AUDIO\nCD_TEXT {\n  LANGUAGE 0 {\n    TITLE \"Second\"\n    PERFORMER \"Guest\"\n  }\n}\n"
+                        "FILE \"cdrdao.bin\" 00:10:00 00:05:00\n");
+        QString out, err;
+        QCOMPARE(Run({"cdtext", toc}, out, err), 0);
+        QCOMPARE(Lines(out), (QStringList{"Artist: Toc Band", "Title: Toc Album", "01. First", "02. Guest / Second"}));
+    }
+
     // No text, not a disc, nothing there: a message naming the source and
     // exit status 1.
     void cdTextMissing_data()
