@@ -1,5 +1,5 @@
 #pragma once
-// Music files for the tests, made here: silent WAV, FLAC and MP3 audio of a
+// Music files for the tests, made here: silent WAV, FLAC, MP3 and Opus audio of a
 // given length written frame by frame, tagged afterwards through TagLib the
 // way a ripper tags them, and a small PNG to embed.
 
@@ -18,6 +18,7 @@
 #include <id3v1tag.h>
 #include <id3v2tag.h>
 #include <mpegfile.h>
+#include <opusfile.h>
 #include <textidentificationframe.h>
 #include <tpropertymap.h>
 #include <xiphcomment.h>
@@ -128,6 +129,51 @@ inline QByteArray Mp3(int seconds)
     return frame.repeated(frames);
 }
 
+// An Ogg page: CRC-32 of the polynomial 0x04C11DB7 over the page with its
+// check sum field zero.
+inline QByteArray OggPage(const QByteArray &packet, int type, qint64 granule, int sequence)
+{
+    QByteArray page("OggS");
+    page.append('\0').append(char(type));
+    for (int i = 0; i < 8; ++i)
+        page.append(char((granule >> (8 * i)) & 0xFF));
+    for (const quint32 v : {quint32(0x7A12), quint32(sequence), quint32(0)})
+        for (int i = 0; i < 4; ++i)
+            page.append(char((v >> (8 * i)) & 0xFF));
+    QByteArray lacing;
+    qsizetype left = packet.size();
+    do {
+        lacing.append(char(qMin<qsizetype>(left, 255)));
+        left -= 255;
+    } while (left >= 0);
+    page.append(char(lacing.size())).append(lacing).append(packet);
+    quint32 crc = 0;
+    for (const char c : page) {
+        crc ^= quint32(quint8(c)) << 24;
+        for (int b = 0; b < 8; ++b)
+            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    }
+    for (int i = 0; i < 4; ++i)
+        page[22 + i] = char((crc >> (8 * i)) & 0xFF);
+    return page;
+}
+
+// An Opus stream: its two header packets and one packet of audio whose
+// granule position gives the length (48 kHz, a pre-skip of 312).
+inline QByteArray Opus(int seconds)
+{
+    QByteArray head("OpusHead");
+    head.append(char(1)).append(char(1));
+    head.append(char(312 & 0xFF)).append(char(312 >> 8));
+    head.append(char(0x80)).append(char(0xBB)).append('\0').append('\0'); // 48000
+    head.append('\0').append('\0').append('\0');
+    QByteArray tags("OpusTags");
+    tags.append(char(4)).append('\0').append('\0').append('\0').append("test");
+    tags.append(QByteArray(4, '\0'));
+    return OggPage(head, 0x02, 0, 0) + OggPage(tags, 0, 0, 1)
+           + OggPage(QByteArray("\xF8\xFF\xFE", 3), 0x04, qint64(seconds) * 48000 + 312, 2);
+}
+
 inline QByteArray Png(QRgb color, int size = 8)
 {
     QImage image(size, size, QImage::Format_RGB32);
@@ -180,6 +226,27 @@ inline QString TaggedFlac(const QString &path, int seconds, const TTags &tags,
         p->setMimeType("image/png");
         p->setData(TagLib::ByteVector(bytes.constData(), uint(bytes.size())));
         f.addPicture(p);
+    }
+    if (!f.save())
+        qFatal("cannot tag %s", qPrintable(path));
+    return path;
+}
+
+// An Opus file with Vorbis comments and, when given, pictures.
+inline QString TaggedOpus(const QString &path, int seconds, const TTags &tags,
+                          const QList<std::pair<QByteArray, bool>> &pictures = {})
+{
+    WriteBytes(path, Opus(seconds));
+    TagLib::Ogg::Opus::File f(QFile::encodeName(path).constData());
+    if (!f.isValid())
+        qFatal("TagLib does not take the Opus stream made for %s", qPrintable(path));
+    f.tag()->setProperties(PropertiesOf(tags));
+    for (const auto &[bytes, front] : pictures) {
+        auto *p = new TagLib::FLAC::Picture;
+        p->setType(front ? TagLib::FLAC::Picture::FrontCover : TagLib::FLAC::Picture::Other);
+        p->setMimeType("image/png");
+        p->setData(TagLib::ByteVector(bytes.constData(), uint(bytes.size())));
+        f.tag()->addPicture(p);
     }
     if (!f.save())
         qFatal("cannot tag %s", qPrintable(path));

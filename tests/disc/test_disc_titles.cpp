@@ -340,6 +340,30 @@ private slots:
         QCOMPARE(mixed.Year, QStringLiteral("1999"));
     }
 
+    // Opus in Ogg, under .opus and under .ogg: comments, the length from the
+    // last granule position, a METADATA_BLOCK_PICTURE; and the header pages
+    // counted against the bound on tags.
+    void opusFiles()
+    {
+        const QString folder = Path("opus");
+        const QByteArray front = Png(qRgb(9, 9, 9)) + QByteArray(8192, 'j'); // PNG readers stop at its end
+        TaggedOpus(folder + "/1.opus", 9, {"Eins", "Gruppe", "Platte", "", "1", "", "2011"});
+        TaggedOpus(folder + "/2.ogg", 70, {"Zwei", "Gruppe", "Platte", "", "2", "", ""}, {{front, true}});
+        TMusicAlbum album = ReadMusicFiles({folder});
+        QCOMPARE(album.Problems, QStringList());
+        QCOMPARE(album.TrackLines(), (QStringList{"Eins", "Zwei"}));
+        QCOMPARE(album.TrackSeconds(), (QList<int>{9, 70}));
+        QCOMPARE(album.Year, QStringLiteral("2011"));
+        QCOMPARE(album.Pictures.size(), 1);
+        QCOMPARE(album.Pictures[0].Bytes, front);
+
+        TMusicLimits limits;
+        limits.MaxTagBytes = 4096; // below the picture's comment packet
+        album = ReadMusicFiles({folder}, limits);
+        QCOMPARE(album.TrackLines(), (QStringList{"2", "Eins"}));
+        QCOMPARE(album.Problems.size(), 1);
+    }
+
     // Untagged files in natural order of their names.
     void naturalOrder()
     {
