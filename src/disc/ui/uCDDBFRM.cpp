@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStyle>
 
 TfrmCDDB::TfrmCDDB(TWizardLinesTarget &wizard, QWidget *parent)
@@ -254,14 +255,16 @@ void TfrmCDDB::ChooseMusicFiles()
     const QString filter = Str(11500).arg(QStringLiteral(
                                "*.flac *.mp3 *.ogg *.oga *.opus *.m4a *.m4b *.mp4 *.wav *.m3u *.m3u8 *.pls *.cue"))
                            + QStringLiteral(";;") + Str(11505);
-    const QStringList paths = QFileDialog::getOpenFileNames(this, Str(11495), QString(), filter);
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, Str(11495), QStandardPaths::writableLocation(QStandardPaths::MusicLocation), filter);
     if (!paths.isEmpty())
         TakeTitlesFromFiles(paths);
 }
 
 void TfrmCDDB::ChooseMusicFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, Str(11510));
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, Str(11510), QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
     if (!folder.isEmpty())
         TakeTitlesFromFiles({folder});
 }
