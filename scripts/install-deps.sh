@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-image-formats-plugins qt6-gtk-platformtheme
   zlib1g-dev libjpeg62-turbo-dev libcdio-dev
   libdiscid-dev  # MusicBrainz disc ids, by the reference implementation
+  libtag1-dev  # TagLib: titles, lengths and pictures of music files
   qt6-tools-dev qt6-l10n-tools  # lrelease and CMake's LinguistTools: language modules
   fonts-liberation fonts-dejavu-core
 )

@@ -1684,9 +1684,9 @@
             <translation>Il file %1 non contiene alcun disco leggibile.</translation>
         </message>
         <message>
-            <source>The picture "%1" could not be read.</source>
+            <source>The picture &quot;%1&quot; could not be read.</source>
             <comment>9500</comment>
-            <translation>Non è stato possibile leggere l'immagine "%1".</translation>
+            <translation>Non è stato possibile leggere l'immagine &quot;%1&quot;.</translation>
         </message>
         <message>
             <source>A cover holds at most %1 texts; this one cannot be added.</source>
@@ -1694,14 +1694,14 @@
             <translation>Una copertina contiene al massimo %1 testi; questo non può essere aggiunto.</translation>
         </message>
         <message>
-            <source>The picture "%1" could not be read; nothing was inserted.</source>
+            <source>The picture &quot;%1&quot; could not be read; nothing was inserted.</source>
             <comment>9510</comment>
-            <translation>Non è stato possibile leggere l'immagine "%1"; non è stato inserito nulla.</translation>
+            <translation>Non è stato possibile leggere l'immagine &quot;%1&quot;; non è stato inserito nulla.</translation>
         </message>
         <message>
-            <source>A cover holds at most %1 pictures; "%2" cannot be added.</source>
+            <source>A cover holds at most %1 pictures; &quot;%2&quot; cannot be added.</source>
             <comment>9515</comment>
-            <translation>Una copertina contiene al massimo %1 immagini; "%2" non può essere aggiunta.</translation>
+            <translation>Una copertina contiene al massimo %1 immagini; &quot;%2&quot; non può essere aggiunta.</translation>
         </message>
         <message>
             <source>These pictures could not be read. They stay in the document as grey boxes and are saved as they were:
@@ -1766,9 +1766,9 @@
             <translation>Non è un file normale</translation>
         </message>
         <message>
-            <source>The settings file "%1" cannot be used: %2. Tarvik goes on with its default settings, and changes to them will not be kept.</source>
+            <source>The settings file &quot;%1&quot; cannot be used: %2. Tarvik goes on with its default settings, and changes to them will not be kept.</source>
             <comment>9700</comment>
-            <translation>Il file delle impostazioni "%1" non può essere usato: %2. Tarvik continua con le impostazioni predefinite e le modifiche non verranno conservate.</translation>
+            <translation>Il file delle impostazioni &quot;%1&quot; non può essere usato: %2. Tarvik continua con le impostazioni predefinite e le modifiche non verranno conservate.</translation>
         </message>
         <message>
             <source>it is a symbolic link to nothing</source>
@@ -1796,9 +1796,9 @@
             <translation>non è un file normale (è un dispositivo o una pipe)</translation>
         </message>
         <message>
-            <source>The settings file "%1" cannot be written: %2. Changes to the settings will not be kept.</source>
+            <source>The settings file &quot;%1&quot; cannot be written: %2. Changes to the settings will not be kept.</source>
             <comment>9730</comment>
-            <translation>Non è possibile scrivere il file delle impostazioni "%1": %2. Le modifiche alle impostazioni non verranno conservate.</translation>
+            <translation>Non è possibile scrivere il file delle impostazioni &quot;%1&quot;: %2. Le modifiche alle impostazioni non verranno conservate.</translation>
         </message>
         <message>
             <source>the file cannot be written</source>
@@ -1806,15 +1806,15 @@
             <translation>non è possibile scrivere il file</translation>
         </message>
         <message>
-            <source>its folder "%1" cannot be written</source>
+            <source>its folder &quot;%1&quot; cannot be written</source>
             <comment>9740</comment>
-            <translation>non è possibile scrivere nella sua cartella "%1"</translation>
+            <translation>non è possibile scrivere nella sua cartella &quot;%1&quot;</translation>
         </message>
         <message>
-            <source>Values in the settings file "%1" that could not be used were replaced:
+            <source>Values in the settings file &quot;%1&quot; that could not be used were replaced:
 %2</source>
             <comment>9745</comment>
-            <translation>I valori del file delle impostazioni "%1" che non è stato possibile usare sono stati sostituiti:
+            <translation>I valori del file delle impostazioni &quot;%1&quot; che non è stato possibile usare sono stati sostituiti:
 %2</translation>
         </message>
         <message>
@@ -1853,9 +1853,9 @@
             <translation>Il server FreeDB ha proposto un disco non valido: %1 %2</translation>
         </message>
         <message>
-            <source>The entry the FreeDB server sent is for the disc "%1", not for "%2" that was asked for; the local copy was not saved</source>
+            <source>The entry the FreeDB server sent is for the disc &quot;%1&quot;, not for &quot;%2&quot; that was asked for; the local copy was not saved</source>
             <comment>9825</comment>
-            <translation>La voce inviata dal server FreeDB è per il disco "%1", non per il disco "%2" richiesto; la copia locale non è stata salvata</translation>
+            <translation>La voce inviata dal server FreeDB è per il disco &quot;%1&quot;, non per il disco &quot;%2&quot; richiesto; la copia locale non è stata salvata</translation>
         </message>
         <message>
             <source>The entry file %1 lies outside the local folder; the local copy was not saved</source>
@@ -1883,14 +1883,14 @@
             <translation>Il server FreeDB ha inviato una risposta più lunga di %1 byte: %2</translation>
         </message>
         <message>
-            <source>The category "%1" is not a valid folder name; the local copy was not saved</source>
+            <source>The category &quot;%1&quot; is not a valid folder name; the local copy was not saved</source>
             <comment>9855</comment>
-            <translation>La categoria "%1" non è un nome di cartella valido; la copia locale non è stata salvata</translation>
+            <translation>La categoria &quot;%1&quot; non è un nome di cartella valido; la copia locale non è stata salvata</translation>
         </message>
         <message>
-            <source>The disc identifier "%1" is not valid; the local copy was not saved</source>
+            <source>The disc identifier &quot;%1&quot; is not valid; the local copy was not saved</source>
             <comment>9860</comment>
-            <translation>L'identificativo del disco "%1" non è valido; la copia locale non è stata salvata</translation>
+            <translation>L'identificativo del disco &quot;%1&quot; non è valido; la copia locale non è stata salvata</translation>
         </message>
         <message>
             <source>it is neither a CD drive nor a disc image file</source>
@@ -1938,19 +1938,19 @@
             <translation>il lead-out a %1 va oltre 99:59:74</translation>
         </message>
         <message>
-            <source>"%1": %2 is no time on a CD (at most 99:59:74)</source>
+            <source>&quot;%1&quot;: %2 is no time on a CD (at most 99:59:74)</source>
             <comment>9910</comment>
-            <translation>"%1": %2 non è un tempo valido su un CD (al massimo 99:59:74)</translation>
+            <translation>&quot;%1&quot;: %2 non è un tempo valido su un CD (al massimo 99:59:74)</translation>
         </message>
         <message>
-            <source>"%1": track %2 comes after track %3</source>
+            <source>&quot;%1&quot;: track %2 comes after track %3</source>
             <comment>9915</comment>
-            <translation>"%1": la traccia %2 viene dopo la traccia %3</translation>
+            <translation>&quot;%1&quot;: la traccia %2 viene dopo la traccia %3</translation>
         </message>
         <message>
-            <source>"%1": a CD has tracks 1 to 99 only</source>
+            <source>&quot;%1&quot;: a CD has tracks 1 to 99 only</source>
             <comment>9920</comment>
-            <translation>"%1": un CD ha solo le tracce da 1 a 99</translation>
+            <translation>&quot;%1&quot;: un CD ha solo le tracce da 1 a 99</translation>
         </message>
         <message>
             <source>Cannot write %1: %2</source>
@@ -2226,6 +2226,146 @@
             <source>This sheet is made for %1 paper, which the printer does not offer: the labels print on %2.</source>
             <comment>10402</comment>
             <translation>Questo foglio è fatto per carta %1, che la stampante non offre: le etichette si stampano su %2.</translation>
+        </message>
+        <message>
+            <source>no such drive or disc image</source>
+            <comment>11400</comment>
+            <translation>unità o immagine del disco inesistente</translation>
+        </message>
+        <message>
+            <source>%1 cannot be read as a music file: it is damaged or not what its name says</source>
+            <comment>11405</comment>
+            <translation>%1 non può essere letto come file musicale: è danneggiato o non è ciò che il suo nome dice</translation>
+        </message>
+        <message>
+            <source>%1 is too large to be a playlist</source>
+            <comment>11410</comment>
+            <translation>%1 è troppo grande per essere una playlist</translation>
+        </message>
+        <message>
+            <source>%1 is not a regular file (a folder, device or pipe)</source>
+            <comment>11415</comment>
+            <translation>%1 non è un file normale (una cartella, un dispositivo o una pipe)</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <comment>11420</comment>
+            <translation>Impossibile leggere %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 names %2, which is not a file on this computer</source>
+            <comment>11425</comment>
+            <translation>%1 indica %2, che non è un file di questo computer</translation>
+        </message>
+        <message>
+            <source>%1 holds no music files</source>
+            <comment>11430</comment>
+            <translation>%1 non contiene file musicali</translation>
+        </message>
+        <message>
+            <source>The picture %1 cannot be read: %2</source>
+            <comment>11435</comment>
+            <translation>Impossibile leggere l'immagine %1: %2</translation>
+        </message>
+        <message>
+            <source>The picture %1 is too large</source>
+            <comment>11440</comment>
+            <translation>L'immagine %1 è troppo grande</translation>
+        </message>
+        <message>
+            <source>The picture in %1 is not a picture that can be read</source>
+            <comment>11445</comment>
+            <translation>L'immagine in %1 non è un'immagine leggibile</translation>
+        </message>
+        <message>
+            <source>%1: no such file or folder</source>
+            <comment>11450</comment>
+            <translation>%1: file o cartella inesistente</translation>
+        </message>
+        <message>
+            <source>%1 is not a music file or playlist</source>
+            <comment>11455</comment>
+            <translation>%1 non è un file musicale né una playlist</translation>
+        </message>
+        <message>
+            <source>Only the first %1 music files are read</source>
+            <comment>11460</comment>
+            <translation>Vengono letti solo i primi %1 file musicali</translation>
+        </message>
+        <message>
+            <source>The tags of %1 are too large to be read (a picture in them, perhaps); the file is listed by its name</source>
+            <comment>11465</comment>
+            <translation>I tag di %1 sono troppo grandi per essere letti (forse per un'immagine); il file è elencato con il suo nome</translation>
+        </message>
+        <message>
+            <source>Unknown artist</source>
+            <comment>11470</comment>
+            <translation>Artista sconosciuto</translation>
+        </message>
+        <message>
+            <source>From &amp;music files…</source>
+            <comment>11475</comment>
+            <translation>Dai file &amp;musicali…</translation>
+        </message>
+        <message>
+            <source>Take the titles, lengths and cover picture from music files, a folder of them, a playlist or a cue sheet</source>
+            <comment>11480</comment>
+            <translation>Prendi titoli, durate e immagine di copertina da file musicali, da una loro cartella, da una playlist o da un cue sheet</translation>
+        </message>
+        <message>
+            <source>Music &amp;files, a playlist or a cue sheet…</source>
+            <comment>11485</comment>
+            <translation>&amp;File musicali, una playlist o un cue sheet…</translation>
+        </message>
+        <message>
+            <source>A f&amp;older of music files…</source>
+            <comment>11490</comment>
+            <translation>Una &amp;cartella di file musicali…</translation>
+        </message>
+        <message>
+            <source>Choose music files, a playlist or a cue sheet</source>
+            <comment>11495</comment>
+            <translation>Scegli file musicali, una playlist o un cue sheet</translation>
+        </message>
+        <message>
+            <source>Music files and playlists (%1)</source>
+            <comment>11500</comment>
+            <translation>File musicali e playlist (%1)</translation>
+        </message>
+        <message>
+            <source>All files (*)</source>
+            <comment>11505</comment>
+            <translation>Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Choose a folder of music files</source>
+            <comment>11510</comment>
+            <translation>Scegli una cartella di file musicali</translation>
+        </message>
+        <message>
+            <source>No titles could be read from what was chosen.</source>
+            <comment>11515</comment>
+            <translation>Non è stato possibile leggere alcun titolo da ciò che è stato scelto.</translation>
+        </message>
+        <message>
+            <source>Some of what was chosen could not be read:</source>
+            <comment>11520</comment>
+            <translation>Non è stato possibile leggere parte di ciò che è stato scelto:</translation>
+        </message>
+        <message>
+            <source>… and %1 more</source>
+            <comment>11530</comment>
+            <translation>… e altri %1</translation>
+        </message>
+        <message>
+            <source>no permission to read it</source>
+            <comment>11535</comment>
+            <translation>non si hanno i permessi per leggerlo</translation>
+        </message>
+        <message>
+            <source>The length of %1 cannot be measured: it may be cut short</source>
+            <comment>11540</comment>
+            <translation>Non è possibile misurare la durata di %1: potrebbe essere troncato</translation>
         </message>
     </context>
 </TS>

@@ -18,9 +18,19 @@ void TCDDBTitleSources::Load(const QString &cddbFolder, const QString &playerIni
         FPlayer = TCDPlayerIni();
 }
 
+void TCDDBTitleSources::SetDiscText(const QString &artist, const QString &album, const QStringList &tracks)
+{
+    const bool named = !artist.isEmpty() && !album.isEmpty();
+    FDiscArtist = named ? artist : QString();
+    FDiscAlbum = named ? album : QString();
+    FDiscTracks = named ? tracks : QStringList();
+}
+
 QStringList TCDDBTitleSources::Artists() const
 {
     QStringList artists = FFolder.Artists;
+    if (!FDiscArtist.isEmpty() && !artists.contains(FDiscArtist))
+        artists << FDiscArtist;
     for (const QString &artist : FPlayer.Artists())
         if (!artists.contains(artist))
             artists << artist;
@@ -34,6 +44,8 @@ QStringList TCDDBTitleSources::Albums(const QString &artist) const
     if (artist.isEmpty())
         return {};
     QStringList albums = FPlayer.Albums(artist);
+    if (artist == FDiscArtist)
+        albums << FDiscAlbum;
     for (const TCDDB_File &entry : FFolder.EntryTable)
         if (entry.Artist == artist)
             albums << entry.Title;
@@ -44,6 +56,8 @@ QStringList TCDDBTitleSources::Albums(const QString &artist) const
 
 QStringList TCDDBTitleSources::Tracks(const QString &artist, const QString &album) const
 {
+    if (!FDiscArtist.isEmpty() && artist == FDiscArtist && album == FDiscAlbum)
+        return FDiscTracks;
     QStringList tracks;
     if (FPlayer.Tracks(artist, album, tracks))
         return tracks;

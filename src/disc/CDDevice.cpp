@@ -1,5 +1,6 @@
 #include "CDDevice.h"
 
+#include "CDText.h"
 #include "DiscImage.h"
 #include "SafeFiles.h"
 #include "uResource.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cdio/cdio.h>
+#include <cdio/cdtext.h>
 #include <cdio/logging.h>
 
 #include <memory>
@@ -209,4 +211,24 @@ TCDToc ReadToc(const TCDDrives &drives, int selectedDrive, QString *reason)
     if (selectedDrive < 0 || selectedDrive >= drives.Count)
         return {};
     return ReadToc(drives.Drives[selectedDrive].DevicePath, reason);
+}
+
+bool ReadCdioText(const QString &source, TDiscText &text, QString *reason)
+{
+    text = TDiscText{};
+    if (reason)
+        reason->clear();
+    QString why;
+    CdioHandle p = OpenSource(source, &why);
+    if (!p) {
+        if (reason)
+            *reason = why.isEmpty() ? Str(9865) : why;
+        return false;
+    }
+    const track_t first = cdio_get_first_track_num(p.get());
+    const track_t last = cdio_get_last_track_num(p.get());
+    if (first == CDIO_INVALID_TRACK || last == CDIO_INVALID_TRACK || last < first)
+        return true;
+    FillDiscText(cdio_get_cdtext(p.get()), first, last, text);
+    return true;
 }

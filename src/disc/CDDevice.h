@@ -5,6 +5,8 @@
 
 #include "DiscTypes.h"
 
+struct TDiscText;
+
 #include <QStringList>
 
 // Fills drives with every CD drive found (at most MaxCDDrives). The result is
@@ -22,3 +24,9 @@ QStringList ListCDDrives(const TCDDrives &drives);
 // table too, and *reason says why.
 TCDToc ReadToc(const QString &source, QString *reason = nullptr);
 TCDToc ReadToc(const TCDDrives &drives, int selectedDrive, QString *reason = nullptr);
+
+// The CD-Text libcdio reads from a CD drive's disc or a cdrdao toc file (its
+// first language block). False with *reason when the source cannot be
+// opened; true with an empty text when it carries none. Cue sheets are read
+// by ReadDiscText (CDText.h), which keeps their text's own encoding.
+bool ReadCdioText(const QString &source, TDiscText &text, QString *reason = nullptr);

@@ -72,6 +72,9 @@ public:
     virtual QStringList CurrentTrackLines() const = 0;
     // Puts chosen titles into the wizard's boxes (see TWizardTitles).
     virtual void ReceiveTitles(const TWizardTitles &titles) = 0;
+    // The drive or disc image chosen in the wizard, whose CD-Text the
+    // track-list window offers; empty when none is.
+    virtual QString CurrentDiscSource() const { return {}; }
 };
 
 // The lines of a track box's text ("" gives no line; a final line end adds

@@ -505,6 +505,38 @@ static const QHash<int, QString> &englishTable()
         {11340, QStringLiteral("Get titles, track lengths and the album's picture from MusicBrainz")},
         {11345, QStringLiteral("MusicBrainz server")},
         {11350, QStringLiteral("Cover Art Archive server")},
+
+        // CD-Text and music files: why something cannot be read
+        {11400, QStringLiteral("no such drive or disc image")},
+        {11405, QStringLiteral("%1 cannot be read as a music file: it is damaged or not what its name says")},
+        {11410, QStringLiteral("%1 is too large to be a playlist")},
+        {11415, QStringLiteral("%1 is not a regular file (a folder, device or pipe)")},
+        {11420, QStringLiteral("Cannot read %1: %2")},
+        {11425, QStringLiteral("%1 names %2, which is not a file on this computer")},
+        {11430, QStringLiteral("%1 holds no music files")},
+        {11435, QStringLiteral("The picture %1 cannot be read: %2")},
+        {11440, QStringLiteral("The picture %1 is too large")},
+        {11445, QStringLiteral("The picture in %1 is not a picture that can be read")},
+        {11450, QStringLiteral("%1: no such file or folder")},
+        {11455, QStringLiteral("%1 is not a music file or playlist")},
+        {11460, QStringLiteral("Only the first %1 music files are read")},
+        {11465, QStringLiteral("The tags of %1 are too large to be read (a picture in them, perhaps); the file is listed by its name")},
+
+        // Track-list window: the disc's CD-Text and titles from music files
+        {11470, QStringLiteral("Unknown artist")},
+        {11475, QStringLiteral("From &music files…")},
+        {11480, QStringLiteral("Take the titles, lengths and cover picture from music files, a folder of them, a playlist or a cue sheet")},
+        {11485, QStringLiteral("Music &files, a playlist or a cue sheet…")},
+        {11490, QStringLiteral("A f&older of music files…")},
+        {11495, QStringLiteral("Choose music files, a playlist or a cue sheet")},
+        {11500, QStringLiteral("Music files and playlists (%1)")},
+        {11505, QStringLiteral("All files (*)")},
+        {11510, QStringLiteral("Choose a folder of music files")},
+        {11515, QStringLiteral("No titles could be read from what was chosen.")},
+        {11520, QStringLiteral("Some of what was chosen could not be read:")},
+        {11530, QStringLiteral("… and %1 more")},
+        {11535, QStringLiteral("no permission to read it")},
+        {11540, QStringLiteral("The length of %1 cannot be measured: it may be cut short")},
     };
     return table;
 }

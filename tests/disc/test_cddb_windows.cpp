@@ -11,6 +11,7 @@
 #include "FreeDB.h"
 #include "FreeDBSettings.h"
 #include "MessageBoxes.h"
+#include "MusicTestSupport.h"
 #include "TVKRegistry.h"
 #include "TestSupport.h"
 #include "WizardLines.h"
@@ -65,9 +66,11 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 // The wizard as the windows see it: its track lines, and what it received.
 struct TFakeWizard : TWizardLinesTarget {
     QStringList Lines;
+    QString Source; // the drive or disc image chosen
     QList<TWizardTitles> Received;
     QStringList CurrentTrackLines() const override { return Lines; }
     void ReceiveTitles(const TWizardTitles &titles) override { Received << titles; }
+    QString CurrentDiscSource() const override { return Source; }
 };
 
 using TarvikTest::Child;
@@ -278,6 +281,101 @@ private slots:
         QVERIFY(note->isVisible());
         QVERIFY2(note->text().contains(QLatin1String("files of the CDDB folder could not be read")), qPrintable(note->text()));
         QVERIFY2(note->text().contains(QLatin1String("The CD player database could not be read")), qPrintable(note->text()));
+    }
+
+    // The CD-Text of the disc chosen in the wizard is listed among the other
+    // sources and comes up first.
+    void trackListDiscText()
+    {
+        WriteFile(CDPlayerIniPath(), "[7a0b1c2d]\nARTIST=Zucchero\nTITLE=Oro\nNUMTRACKS=1\n0=Diamante\n");
+        const QString cue = DiscTest::WriteCueSheet(dir.path(), QStringLiteral("text"), {150, 900}, 3000);
+        WriteFile(cue, QStringLiteral("PERFORMER \"Аквариум\"\nTITLE \"Радио Африка\"\nFILE \"text.bin\" BINARY\n"
+                                      "  TRACK 01 AUDIO\n    TITLE \"Рок-н-ролл мёртв\"\n    INDEX 01 00:00:00\n"
+                                      "  TRACK 02 AUDIO\n    TITLE \"<b>Not bold</b>\"\n    PERFORMER \"Guest\"\n"
+                                      "    INDEX 01 00:10:00\n")
+                           .toUtf8());
+        TFakeWizard wizard;
+        wizard.Source = cue;
+        TfrmCDDB window(wizard);
+        window.show();
+        auto *artists = Child<QComboBox>(&window, "cmbArtist");
+        QCOMPARE(Texts(artists), (QStringList{"Zucchero", "Аквариум"}));
+        QCOMPARE(artists->currentText(), QStringLiteral("Аквариум"));
+        QCOMPARE(Child<QComboBox>(&window, "cmbAlbum")->currentText(), QStringLiteral("Радио Африка"));
+        QCOMPARE(Texts(Child<QListWidget>(&window, "lstTracks")),
+                 (QStringList{"Рок-н-ролл мёртв", "Guest / <b>Not bold</b>"}));
+    }
+
+    // "From music files…" on a folder: titles, lengths, year and the album
+    // picture go to the wizard at once, and the window closes.
+    void musicFilesHandOver()
+    {
+        QTemporaryDir music;
+        const QByteArray front = MusicTest::Png(qRgb(250, 200, 0));
+        MusicTest::TaggedFlac(music.filePath("b.flac"), 125, {"Второй", "Группа", "Альбом", "", "2", "", "1991"});
+        MusicTest::TaggedFlac(music.filePath("a.flac"), 4, {"Первый", "Группа", "Альбом", "", "1", "", ""},
+                              {{front, true}});
+        TFakeWizard wizard;
+        wizard.Lines = {QStringLiteral("Old")};
+        TfrmCDDB window(wizard);
+        window.show();
+        QCOMPARE(Child<QPushButton>(&window, "btnMusicFiles")->text(), QStringLiteral("From &music files…"));
+        WhenModal<QFileDialog>(&window, [&music](QFileDialog *dialog) { ChooseFile(dialog, music.path()); });
+        window.findChild<QAction *>(QStringLiteral("actMusicFolder"))->trigger();
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(wizard.Received.size(), 1);
+        const TWizardTitles &got = wizard.Received[0];
+        QCOMPARE(got.Tracks, (QStringList{"Первый", "Второй"}));
+        QCOMPARE(got.TrackSeconds, (QList<int>{4, 125}));
+        QVERIFY(got.HasArtistTitle);
+        QCOMPARE(got.Artist, QStringLiteral("Группа"));
+        QCOMPARE(got.Title, QStringLiteral("Альбом"));
+        QCOMPARE(got.Year, QStringLiteral("1991"));
+        QCOMPARE(got.DiscSource, QString());
+        QFile picture(got.FrontPicture);
+        QVERIFY2(picture.open(QIODevice::ReadOnly), qPrintable(got.FrontPicture));
+        QCOMPARE(picture.readAll(), front);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // What cannot be read is shown first and the rest handed over; with
+    // nothing readable the window stays open. A cue sheet hands over its
+    // text with its disc for the times.
+    void musicFilesProblems()
+    {
+        QTemporaryDir music;
+        MusicTest::TaggedMp3(music.filePath("good.mp3"), 3, {"Good", "Band", "Album", "", "1", "", ""});
+        MusicTest::WriteBytes(music.filePath("<b>broken&amp;.mp3"), QByteArray(300, '\x11'));
+        TFakeWizard wizard;
+        TfrmCDDB window(wizard);
+        window.show();
+        window.TakeTitlesFromFiles({music.filePath("<b>broken&amp;.mp3")});
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains(music.filePath("<b>broken&amp;.mp3")), qPrintable(messages[0]));
+        QVERIFY(messages[0].endsWith(QLatin1String("No titles could be read from what was chosen.")));
+        QVERIFY(!Qt::mightBeRichText(messages[0]));
+        QCOMPARE(wizard.Received.size(), 0);
+        QVERIFY(window.isVisible());
+
+        messages.clear();
+        window.TakeTitlesFromFiles({music.path()});
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(wizard.Received.size(), 1);
+        QCOMPARE(wizard.Received[0].Tracks, QStringList{"Good"});
+        QCOMPARE(wizard.Received[0].TrackSeconds, QList<int>{3});
+        QCOMPARE(wizard.Received[0].FrontPicture, QString());
+
+        const QString cue = DiscTest::WriteCueSheet(music.path(), QStringLiteral("image"), {150, 900}, 3000);
+        WriteFile(cue, "TITLE \"Sheet\"\nPERFORMER \"Band\"\nFILE \"image.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                       "    TITLE \"One\"\n    INDEX 01 00:00:00\n");
+        TfrmCDDB again(wizard);
+        again.show();
+        again.TakeTitlesFromFiles({cue});
+        QCOMPARE(wizard.Received.size(), 2);
+        QCOMPARE(wizard.Received[1].Tracks, QStringList{"One"});
+        QCOMPARE(wizard.Received[1].Title, QStringLiteral("Sheet"));
+        QCOMPARE(wizard.Received[1].DiscSource, cue);
+        QCOMPARE(wizard.Received[1].TrackSeconds, QList<int>());
     }
 
     // The boxes from the settings, the drive list with its disc image item,

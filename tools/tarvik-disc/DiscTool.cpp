@@ -3,10 +3,12 @@
 #include "CDDBFreeDB.h"
 #include "CDDBParser.h"
 #include "CDDevice.h"
+#include "CDText.h"
 #include "DiscID.h"
 #include "FreeDBSettings.h"
 #include "MusicBrainzClient.h"
 #include "SafeFiles.h"
+#include "MusicFiles.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -28,12 +30,17 @@ const char *const UsageText =
     "                    [--timeout SECONDS]\n"
     "  tarvik-disc lookup DRIVE-OR-IMAGE --musicbrainz [--mb-server URL] [--art-server URL] [--art FOLDER]\n"
     "                    [--user EMAIL] [--choose N] [--timeout SECONDS]\n"
+    "  tarvik-disc cdtext DRIVE-OR-IMAGE\n"
+    "  tarvik-disc files PATH... [--art FOLDER]\n"
     "\n"
     "DRIVE-OR-IMAGE is a CD device (such as /dev/sr0) or a disc image: a cue sheet or a cdrdao toc file.\n"
     "drives lists the CD drives, toc the tracks of a disc, id its CDDB disc identifier and query,\n"
     "mbid its MusicBrainz disc id and TOC string; lookup looks in the local CDDB folder first, then\n"
     "asks the server; with --musicbrainz it asks MusicBrainz (the disc id, then the TOC) instead,\n"
     "keeping what it fetched in the user's cache folder.\n"
+    "cdtext prints the titles the disc carries (CD-Text, or the text lines of a cue sheet).\n"
+    "files prints the titles and lengths of music files (FLAC, MP3, Ogg Vorbis, Opus, M4A, WAV);\n"
+    "PATH is a music file, a folder of them or a playlist (.m3u, .m3u8, .pls).\n"
     "\n"
     "Options:\n"
     "  --server HOST:PORT  CDDB server (default gnudb.gnudb.org:8880)\n"
@@ -45,7 +52,8 @@ const char *const UsageText =
     "  --musicbrainz       look the disc up in MusicBrainz\n"
     "  --mb-server URL     MusicBrainz server (default https://musicbrainz.org)\n"
     "  --art-server URL    Cover Art Archive server (default https://coverartarchive.org)\n"
-    "  --art FOLDER        write the release's front and back pictures there (front.EXT, back.EXT)\n"
+    "  --art FOLDER        lookup --musicbrainz: write the release's front and back pictures there\n"
+    "                      (front.EXT, back.EXT); files: write the album's picture there as front.EXT\n"
     "  --timeout SECONDS   longest wait for the connection and for each reply (default 15 and\n"
     "                      20 seconds); the whole exchange may take three times as long (default 60)\n"
     "  -h, --help          show this help\n"
@@ -364,6 +372,66 @@ int Lookup(const QString &source, const QCommandLineParser &parser, QTextStream 
     return Ok;
 }
 
+int CdText(const QString &source, QTextStream &out, QTextStream &err)
+{
+    TDiscText text;
+    QString reason;
+    if (!ReadDiscText(source, text, &reason)) {
+        err << source << ": " << ShownText(reason) << '\n';
+        return Failed;
+    }
+    if (text.IsEmpty()) {
+        err << "No CD-Text in " << source << '\n';
+        return Failed;
+    }
+    out << "Artist: " << text.Performer << '\n' << "Title: " << text.Title << '\n';
+    const QStringList lines = DiscTextLines(text);
+    for (int i = 0; i < lines.size(); ++i)
+        out << QStringLiteral("%1. ").arg(text.Tracks[i].Number, 2, 10, QLatin1Char('0')) << lines[i] << '\n';
+    return Ok;
+}
+
+QString MinutesSeconds(int seconds)
+{
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+int Files(const QStringList &paths, const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
+{
+    const TMusicAlbum album = ReadMusicFiles(paths);
+    for (const QString &problem : album.Problems)
+        err << problem << '\n';
+    if (album.Tracks.isEmpty()) {
+        err << "No music files could be read\n";
+        return Failed;
+    }
+    out << "Artist: " << album.Artist << '\n' << "Title: " << album.Title << '\n' << "Year: " << album.Year << '\n';
+    const QStringList lines = album.TrackLines();
+    int total = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int seconds = album.Tracks[i].Seconds;
+        total += seconds;
+        out << QStringLiteral("%1. ").arg(i + 1, 2, 10, QLatin1Char('0')) << lines[i] << "  " << MinutesSeconds(seconds)
+            << '\n';
+    }
+    out << "Total: " << MinutesSeconds(total) << '\n';
+    if (!parser.isSet(QStringLiteral("art")))
+        return Ok;
+    QString written;
+    QStringList problems;
+    const bool ok = WriteAlbumPicture(album, parser.value(QStringLiteral("art")), QStringLiteral("front"), &written,
+                                      &problems);
+    for (const QString &problem : problems)
+        err << problem << '\n';
+    if (!ok) {
+        if (album.Pictures.isEmpty())
+            err << "No picture found for the album\n";
+        return Failed;
+    }
+    out << "Picture: " << written << '\n';
+    return Ok;
+}
+
 } // namespace
 
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -382,7 +450,7 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         {QStringLiteral("musicbrainz"), QStringLiteral("Look the disc up in MusicBrainz")},
         {QStringLiteral("mb-server"), QStringLiteral("MusicBrainz server"), QStringLiteral("URL")},
         {QStringLiteral("art-server"), QStringLiteral("Cover Art Archive server"), QStringLiteral("URL")},
-        {QStringLiteral("art"), QStringLiteral("Folder for the front and back pictures"), QStringLiteral("FOLDER")},
+        {QStringLiteral("art"), QStringLiteral("Folder for the album's pictures"), QStringLiteral("FOLDER")},
     });
     if (!parser.parse(arguments)) {
         err << parser.errorText() << "\n\n" << UsageText;
@@ -399,7 +467,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
     const bool needsSource = command == QLatin1String("toc") || command == QLatin1String("id")
-                             || command == QLatin1String("mbid") || command == QLatin1String("lookup");
+                             || command == QLatin1String("mbid") || command == QLatin1String("lookup")
+                             || command == QLatin1String("cdtext");
     if (command == QLatin1String("drives") && args.size() == 1) {
         TCDDrives drives;
         const bool inquired = EnumerateCDDrives(drives);
@@ -409,6 +478,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             err << "Some drives did not answer their inquiry\n";
         return Ok;
     }
+    if (command == QLatin1String("files") && args.size() >= 2)
+        return Files(args.mid(1), parser, out, err);
     if (!needsSource || args.size() != 2) {
         err << UsageText;
         return Usage;
@@ -417,6 +488,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Toc(args[1], out, err);
     if (command == QLatin1String("id"))
         return Id(args[1], out, err);
+    if (command == QLatin1String("cdtext"))
+        return CdText(args[1], out, err);
     if (command == QLatin1String("mbid"))
         return MbId(args[1], out, err);
     const bool musicBrainz = parser.isSet(QStringLiteral("musicbrainz"));

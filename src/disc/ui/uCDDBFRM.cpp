@@ -1,16 +1,25 @@
 #include "uCDDBFRM.h"
 #include "ui_uCDDBFRM.h"
 
+#include "CDDBParser.h"
 #include "CDPlayerDatabase.h"
+#include "CDText.h"
+#include "DiscImage.h"
 #include "DiscLogo.h"
 #include "FreeDB.h"
 #include "MusicBrainzWindow.h"
+#include "MessageBoxes.h"
+#include "MusicFiles.h"
 #include "TVKRegistry.h"
 #include "TrackListMoves.h"
 #include "WizardLines.h"
 #include "uResource.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStyle>
 
 TfrmCDDB::TfrmCDDB(TWizardLinesTarget &wizard, QWidget *parent)
@@ -41,6 +50,14 @@ TfrmCDDB::TfrmCDDB(TWizardLinesTarget &wizard, QWidget *parent)
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->wlFreeDB, &QLabel::linkActivated, this, &TfrmCDDB::wlFreeDBClick);
     connect(ui->wlMusicBrainz, &QLabel::linkActivated, this, &TfrmCDDB::wlMusicBrainzClick);
+
+    // Titles from files: files or a playlist, or a whole folder.
+    auto *musicMenu = new QMenu(ui->btnMusicFiles);
+    QAction *files = musicMenu->addAction(Str(11485), this, &TfrmCDDB::ChooseMusicFiles);
+    files->setObjectName(QStringLiteral("actMusicFiles"));
+    QAction *folder = musicMenu->addAction(Str(11490), this, &TfrmCDDB::ChooseMusicFolder);
+    folder->setObjectName(QStringLiteral("actMusicFolder"));
+    ui->btnMusicFiles->setMenu(musicMenu);
 }
 
 TfrmCDDB::~TfrmCDDB()
@@ -60,12 +77,13 @@ void TfrmCDDB::LocalizeForm()
         label->setText(Str(id));
     const std::pair<QAbstractButton *, int> captions[] = {
         {ui->btnSelectAllTracks, 8060}, {ui->btnUnselectAllTracks, 8070}, {ui->chkInsertArtistName, 8080},
-        {ui->btnOK, 8090}, {ui->btnCancel, 8100},
+        {ui->btnOK, 8090}, {ui->btnCancel, 8100}, {ui->btnMusicFiles, 11475},
     };
     for (const auto &[button, id] : captions)
         button->setText(Str(id));
     const std::pair<QWidget *, int> hints[] = {
         {ui->btnDelete, 8110}, {ui->btnUp, 8120}, {ui->btnDown, 8130}, {ui->btnMove, 8140},
+        {ui->btnMusicFiles, 11480},
     };
     for (const auto &[widget, id] : hints)
         widget->setToolTip(Str(id));
@@ -86,15 +104,37 @@ void TfrmCDDB::showEvent(QShowEvent *event)
 void TfrmCDDB::LoadSources()
 {
     FSources.Load(TVKRegistry::ReadPreference(TVKRegistry::prCDDBFolder), CDPlayerIniPath());
+    LoadDiscText();
     {
         const QSignalBlocker blocker(ui->cmbArtist);
         ui->cmbAlbum->clear();
         ui->cmbArtist->clear();
         ui->cmbArtist->addItems(FSources.Artists());
-        ui->cmbArtist->setCurrentIndex(ui->cmbArtist->count() > 0 ? 0 : -1);
+        // The disc the wizard reads is the likely one: its CD-Text comes up first.
+        const int disc = FDiscArtist.isEmpty() ? -1 : ui->cmbArtist->findText(FDiscArtist);
+        ui->cmbArtist->setCurrentIndex(disc >= 0 ? disc : ui->cmbArtist->count() > 0 ? 0 : -1);
     }
     ListAlbums();
+    if (!FDiscAlbum.isEmpty() && ui->cmbArtist->currentText() == FDiscArtist) {
+        const int album = ui->cmbAlbum->findText(FDiscAlbum);
+        if (album >= 0)
+            ui->cmbAlbum->setCurrentIndex(album);
+    }
     ShowSourceProblems();
+}
+
+void TfrmCDDB::LoadDiscText()
+{
+    // A drive without a disc, or without CD-Text, adds nothing.
+    FDiscArtist.clear();
+    FDiscAlbum.clear();
+    const QString source = FWizard.CurrentDiscSource();
+    TDiscText text;
+    if (source.isEmpty() || !ReadDiscText(source, text) || text.IsEmpty())
+        return;
+    FDiscArtist = text.Performer.isEmpty() ? Str(11470) : text.Performer;
+    FDiscAlbum = text.Title.isEmpty() ? QFileInfo(source).fileName() : text.Title;
+    FSources.SetDiscText(FDiscArtist, FDiscAlbum, DiscTextLines(text));
 }
 
 void TfrmCDDB::ShowSourceProblems()
@@ -220,4 +260,72 @@ void TfrmCDDB::wlMusicBrainzClick()
     TfrmMusicBrainz dialog(FWizard, this);
     connect(&dialog, &TfrmMusicBrainz::DiscHandedOver, this, &QDialog::accept);
     dialog.exec();
+}
+
+void TfrmCDDB::ChooseMusicFiles()
+{
+    const QString filter = Str(11500).arg(QStringLiteral(
+                               "*.flac *.mp3 *.ogg *.oga *.opus *.m4a *.m4b *.mp4 *.wav *.m3u *.m3u8 *.pls *.cue"))
+                           + QStringLiteral(";;") + Str(11505);
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, Str(11495), QStandardPaths::writableLocation(QStandardPaths::MusicLocation), filter);
+    if (!paths.isEmpty())
+        TakeTitlesFromFiles(paths);
+}
+
+void TfrmCDDB::ChooseMusicFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, Str(11510), QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+    if (!folder.isEmpty())
+        TakeTitlesFromFiles({folder});
+}
+
+void TfrmCDDB::TakeTitlesFromFiles(const QStringList &paths)
+{
+    TWizardTitles titles;
+    QStringList problems;
+    if (paths.size() == 1 && ImageKindOf(paths[0]) == TImageKind::CueSheet) {
+        // A cue sheet: its text, and its disc for the times.
+        TDiscText text;
+        QString reason;
+        if (!ReadDiscText(paths[0], text, &reason))
+            problems << QStringLiteral("%1: %2").arg(paths[0], reason);
+        else if (!text.IsEmpty()) {
+            titles.Tracks = DiscTextLines(text);
+            titles.Artist = text.Performer;
+            titles.Title = text.Title;
+            titles.DiscSource = paths[0];
+        }
+    } else {
+        const TMusicAlbum album = ReadMusicFiles(paths);
+        problems = album.Problems;
+        if (!album.Tracks.isEmpty()) {
+            titles.Tracks = album.TrackLines();
+            titles.Artist = album.Artist;
+            titles.Title = album.Title;
+            titles.Year = album.Year;
+            titles.TrackSeconds = album.TrackSeconds();
+            titles.FrontPicture = AlbumPictureForCover(album, &problems);
+        }
+    }
+    if (!problems.isEmpty()) {
+        // The first line is the program's own, so the box shows the rest as plain text.
+        constexpr int shown = 15;
+        QStringList lines{Str(11520)};
+        for (const QString &problem : problems.mid(0, shown))
+            lines << ShownText(problem);
+        if (problems.size() > shown)
+            lines << Str(11530).arg(problems.size() - shown);
+        if (titles.Tracks.isEmpty())
+            lines << QString() << Str(11515);
+        MessageBoxes::ShowWarning(this, lines.join(QLatin1Char('\n')));
+    } else if (titles.Tracks.isEmpty()) {
+        MessageBoxes::ShowWarning(this, Str(11515));
+    }
+    if (titles.Tracks.isEmpty())
+        return;
+    titles.HasArtistTitle = true;
+    FWizard.ReceiveTitles(titles);
+    accept();
 }

@@ -40,6 +40,11 @@ public:
     void btnOKClick();
     void wlFreeDBClick();
     void wlMusicBrainzClick();
+    // Reads music files, folders of them or playlists (or one cue sheet)
+    // and hands their titles to the wizard; the window then closes. What
+    // could not be read is shown first; with no titles at all the window
+    // stays open.
+    void TakeTitlesFromFiles(const QStringList &paths);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,9 +55,14 @@ private:
     void ShowSourceProblems();
     void UpdateTrackCount();
     void MoveSelection(bool up);
+    void LoadDiscText();
+    void ChooseMusicFiles();
+    void ChooseMusicFolder();
 
     Ui::TfrmCDDB *ui;
     TWizardLinesTarget &FWizard;
     TCDDBTitleSources FSources;
     bool FLoaded = false;
+    QString FDiscArtist; // the artist and album the disc's CD-Text is listed under
+    QString FDiscAlbum;
 };

@@ -38,6 +38,7 @@ public:
     }
     QStringList CurrentTrackLines() const override { return TrackLinesOfText(FTracks->toPlainText()); }
     void ReceiveTitles(const TWizardTitles &titles) override { FWizard.ReceiveTitles(titles); }
+    QString CurrentDiscSource() const override { return FWizard.CurrentDiscSource(); }
 
 private:
     TfrmWizard &FWizard;
@@ -381,6 +382,12 @@ void TfrmWizard::SelectDrive(const QString &source)
     ui->cmbCDDrive->setCurrentIndex(index);
 }
 
+QString TfrmWizard::CurrentDiscSource() const
+{
+    const QString device = ui->cmbCDDrive->currentData().toString();
+    return device.isEmpty() ? ui->cmbCDDrive->currentText() : device;
+}
+
 TWizardInputs TfrmWizard::Inputs() const
 {
     TWizardInputs in;
@@ -392,8 +399,7 @@ TWizardInputs TfrmWizard::Inputs() const
     in.NumberFormat = ui->txtNumberFormat->text();
     in.Use01 = ui->chkUse01->isChecked();
     in.AddTrackTimes = ui->chkAutomaticallyAddTrackTime->isChecked();
-    const QString device = ui->cmbCDDrive->currentData().toString();
-    in.Drive = device.isEmpty() ? ui->cmbCDDrive->currentText() : device;
+    in.Drive = CurrentDiscSource();
     in.TrackSeconds = FTrackSeconds;
     in.LeftSpine = ui->txtLeftSpine->text();
     in.RightSpine = ui->txtRightSpine->text();

@@ -35,6 +35,8 @@ public:
     // What the pages hold now.
     TWizardInputs Inputs() const;
     int Page() const; // 1, 2 or 3
+    // The drive or disc image the track times are read from.
+    QString CurrentDiscSource() const;
 
     void btnNextClick();
     void btnBackClick();
