@@ -5,6 +5,7 @@
 
 #include "DefaultStyles.h"
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "Printing.h"
 #include "StartupLayout.h"
 #include "TTarvikApplication.h"
@@ -58,6 +59,8 @@ TfrmTarvik::TfrmTarvik(const QStringList &arguments, QWidget *parent)
     createPropertyPanel();
     createCoverView();
     createStatusBar();
+    // texts from the language module, file names and paths
+    PlainText::MakeLabelsPlain(this);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));

@@ -457,6 +457,9 @@ static const QHash<int, QString> &englishTable()
         {9960, QStringLiteral("%1 is not a CDDB entry file")},
         {9965, QStringLiteral("%1 is too large to be a CDDB entry file")},
         {9970, QStringLiteral("Cannot read %1: %2")},
+        // files the program writes
+        {10000, QStringLiteral("The PDF could not be written to \u201c%1\u201d: %2")},
+        {10005, QStringLiteral("the file cannot be read, and writing it anew would lose what it holds")},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "CDPlayerDatabase.h"
 #include "DiscLogo.h"
 #include "FreeDB.h"
+#include "PlainText.h"
 #include "TVKRegistry.h"
 #include "TrackListMoves.h"
 #include "WizardLines.h"
@@ -18,6 +19,7 @@ TfrmCDDB::TfrmCDDB(TWizardLinesTarget &wizard, QWidget *parent)
     , FWizard(wizard)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     LocalizeForm();
     ui->btnDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->imgLogo->setPixmap(DiscLogo(32));
