@@ -7,6 +7,8 @@
 #include "../printing/PrintTestSupport.h"
 #include "LanguageModuleBuilder.h"
 
+#include "ClipboardBlock.h"
+#include "DocumentFile.h"
 #include "EnglishStrings.h"
 #include "FreeDB.h"
 #include "ImagePrintJob.h"
@@ -28,9 +30,12 @@
 #include "uResource.h"
 #include "uStatusCDDB.h"
 
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -188,6 +193,54 @@ private slots:
             QVERIFY(w->Wizard());
             checkWindow(w->Wizard());
             w->Wizard()->hide();
+        }
+    }
+
+    // A picture path from a document or from a pasted block that looks
+    // like HTML reaches the "could not be found" question as written.
+    void picturePathsInQuestions()
+    {
+        UseLanguageModule(nullptr);
+        auto back = qScopeGuard([this] { UseLanguageModule(FModule); });
+        MessageBoxes::SetAnswerer({});
+        const QString hostile = QStringLiteral("<img src=\"%1\">.png").arg(FMarker);
+        auto w = AppTest::makeWindow();
+        QStringList questions;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            questions << QStringLiteral("%1|%2")
+                             .arg(int(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->textFormat()))
+                             .arg(box->text());
+            box->done(QMessageBox::No);
+        });
+        poll.start(10);
+
+        TDocumentRecord record;
+        ClearDocumentRecord(record);
+        record.Colors = DefaultDocumentColors();
+        record.Images[0].ImageFileName = hostile;
+        record.Images[0].WidthInches = record.Images[0].HeightInches = 1;
+        const QString doc = FDir.filePath(QStringLiteral("hostile.tvk"));
+        QVERIFY(WriteDocumentFile(doc, record).Ok);
+        w->OpenDocument(doc);
+        QTRY_COMPARE(questions.size(), 1);
+
+        TTarvikData block;
+        block.Count = 1;
+        block.Kinds[0] = 1;
+        block.Images[0].ImageFileName = hostile;
+        block.Images[0].WidthInches = block.Images[0].HeightInches = 1;
+        auto *mime = new QMimeData;
+        mime->setData(ClipboardBlock::MimeType(), PackTarvikData(block));
+        QApplication::clipboard()->setMimeData(mime);
+        AppTest::Action(*w, "mnuPaste")->trigger();
+        QTRY_COMPARE(questions.size(), 2);
+        for (const QString &q : questions) {
+            QVERIFY2(q.startsWith(QString::number(int(Qt::PlainText)) + QLatin1Char('|')), qPrintable(q));
+            QVERIFY2(q.contains(hostile), qPrintable(q));
         }
     }
 
