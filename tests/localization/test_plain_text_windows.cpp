@@ -122,7 +122,7 @@ private slots:
         QVERIFY(box.lblVersion->text().contains(QLatin1String("<img")));
 
         // A tool tip from the module is shown as written.
-        auto *wizardButton = Child<QToolButton>(w.get(), "btnWizard");
+        auto *wizardButton = Child<QToolButton>(*w, "btnWizard");
         QVERIFY(wizardButton->toolTip().contains(QLatin1String("<img")));
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), wizardButton->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(wizardButton, &help);
