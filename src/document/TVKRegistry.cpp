@@ -274,7 +274,7 @@ QString UnusableSettingsFileReason(const QString &path)
     const SafeFiles::TFileInfo f = SafeFiles::Inspect(path);
     switch (f.Kind) {
     case SafeFiles::TFileKind::Missing:
-        // QSaveFile would make the file a link leads to, wherever it is
+        // a write would make the file the link leads to, wherever it is
         return f.IsLink ? Str(9705) : QString();
     case SafeFiles::TFileKind::Regular:
         // writes replace the file a link leads to, which must stay beside it
