@@ -2367,5 +2367,15 @@
             <comment>11540</comment>
             <translation>Non è possibile misurare la durata di %1: potrebbe essere troncato</translation>
         </message>
+        <message>
+            <source>The PDF could not be written to “%1”: %2</source>
+            <comment>10000</comment>
+            <translation>Non è stato possibile scrivere il PDF in “%1”: %2</translation>
+        </message>
+        <message>
+            <source>the file cannot be read, and writing it anew would lose what it holds</source>
+            <comment>10005</comment>
+            <translation>il file non può essere letto, e riscriverlo farebbe perdere ciò che contiene</translation>
+        </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "TVKRegistry.h"
 
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "uResource.h"
 
 #include <QIcon>
@@ -22,6 +23,8 @@ TTarvikApplication::TTarvikApplication(int &argc, char **argv)
     // No display name: the platform would append it to every window title
     // ("Tarvik - jazz.tvk — Tarvik"). The windows name the program
     // themselves, and applicationDisplayName() still answers "Tarvik".
+    // A tool tip may hold a picture's path or a module's text: shown literally.
+    PlainText::InstallPlainToolTips(this);
 }
 
 bool TTarvikApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #include "TfrmAboutBox.h"
 
 #include "EnglishStrings.h"
+#include "PlainText.h"
 #include "uResource.h"
 
 #include <QEvent>
@@ -19,6 +20,7 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     icon->setPixmap(QIcon(QStringLiteral(":/icons/tarvik.svg")).pixmap(64, 64));
     icon->setAlignment(Qt::AlignCenter);
     auto *title = new QLabel(QStringLiteral("<b style='font-size:16pt'>Tarvik</b>"), this);
+    title->setTextFormat(Qt::RichText);
     title->setAlignment(Qt::AlignCenter);
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
@@ -49,6 +51,8 @@ TfrmAboutBox::TfrmAboutBox(QWidget *parent)
     v->addWidget(imgFlag);
     v->addWidget(lblTranslated);
     setFixedWidth(380);
+    // the version and the translator's line come from the language module
+    PlainText::MakeLabelsPlain(this);
     LocalizeForm();
 }
 

@@ -5,6 +5,7 @@
 
 #include "DefaultStyles.h"
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "Printing.h"
 #include "StartupLayout.h"
 #include "TTarvikApplication.h"
@@ -58,6 +59,10 @@ TfrmTarvik::TfrmTarvik(const QStringList &arguments, QWidget *parent)
     createPropertyPanel();
     createCoverView();
     createStatusBar();
+    // texts from the language module, file names and paths; the panel's
+    // pages are not always in the window
+    for (QWidget *part : std::initializer_list<QWidget *>{this, pagEdit, tabText, TabImage, TabColors, pnlPosition})
+        PlainText::MakeLabelsPlain(part);
 
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("central"));

@@ -138,26 +138,21 @@ void WriteStyle(int n, const TTextStyleRecord &style)
         x = rightSpineX();
         y = 0.02f;
     }
-    const std::unique_ptr<QSettings> store = TVKRegistry::OpenStore();
-    if (!store)
-        return;
-    QSettings &s = *store;
-    s.beginGroup(styleGroup(n));
-    s.setValue(QStringLiteral("Name"), style.Name);
-    s.setValue(QStringLiteral("FontName"), style.FontName);
-    s.setValue(QStringLiteral("FontSize"), QString::number(style.FontSize));
-    s.setValue(QStringLiteral("FontColor"), QString::number(style.FontColor));
-    s.setValue(QStringLiteral("FontBold"), boolText(style.FontStyle & fbBold));
-    s.setValue(QStringLiteral("FontItalic"), boolText(style.FontStyle & fbItalic));
-    s.setValue(QStringLiteral("FontUnderline"), boolText(style.FontStyle & fbUnderline));
-    s.setValue(QStringLiteral("FontStrikeout"), boolText(style.FontStyle & fbStrikeout));
-    s.setValue(QStringLiteral("Angle"), QString::number(style.Angle));
-    s.setValue(QStringLiteral("Transparent"), boolText(style.Transparent));
-    s.setValue(QStringLiteral("BackColor"), QString::number(style.BackColor));
-    s.setValue(QStringLiteral("X"), StyleNumberText(x));
-    s.setValue(QStringLiteral("Y"), StyleNumberText(y));
-    s.endGroup();
-    TVKRegistry::SyncStore(s);
+    QMap<QString, QVariant> s;
+    s.insert(QStringLiteral("Name"), style.Name);
+    s.insert(QStringLiteral("FontName"), style.FontName);
+    s.insert(QStringLiteral("FontSize"), QString::number(style.FontSize));
+    s.insert(QStringLiteral("FontColor"), QString::number(style.FontColor));
+    s.insert(QStringLiteral("FontBold"), boolText(style.FontStyle & fbBold));
+    s.insert(QStringLiteral("FontItalic"), boolText(style.FontStyle & fbItalic));
+    s.insert(QStringLiteral("FontUnderline"), boolText(style.FontStyle & fbUnderline));
+    s.insert(QStringLiteral("FontStrikeout"), boolText(style.FontStyle & fbStrikeout));
+    s.insert(QStringLiteral("Angle"), QString::number(style.Angle));
+    s.insert(QStringLiteral("Transparent"), boolText(style.Transparent));
+    s.insert(QStringLiteral("BackColor"), QString::number(style.BackColor));
+    s.insert(QStringLiteral("X"), StyleNumberText(x));
+    s.insert(QStringLiteral("Y"), StyleNumberText(y));
+    TVKRegistry::WriteValues(styleGroup(n), s);
 }
 
 void ResetStyles(TCoverSettings &settings)

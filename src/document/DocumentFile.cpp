@@ -3,13 +3,13 @@
 #include "CompressExpand.h"
 #include "DocumentExtension.h"
 #include "EnglishStrings.h"
+#include "SafeFiles.h"
 #include "TarvikError.h"
 #include "uResource.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -61,32 +61,14 @@ TDocumentSaveResult WriteDocumentFile(const QString &path, const TDocumentRecord
 
     if (path.isEmpty())
         return fail(EnglishString(9610), Str(9610));
-    // QSaveFile would rename over a folder's name only to fail at the end;
-    // say so plainly instead.
+    // A folder of the name is said plainly.
     if (QFileInfo(path).isDir())
         return fail(EnglishString(9615), Str(9615));
 
-    QSaveFile file(path);
-    // Never fall back to writing the document in place: that is exactly what
-    // would destroy the old file when the disk is full.
-    file.setDirectWriteFallback(false);
-    // Unbuffered: a buffered QSaveFile drops the rest of its buffer when the
-    // disk fills part-way through a write and still commits the cut file.
-    // Written directly, a short write shows, and writing the rest again
-    // gives the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
-        done += qsizetype(n);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    // complete or not at all, and never into a pipe or a device
+    QString reason;
+    if (!SafeFiles::WriteFile(path, bytes, &reason))
+        return fail(reason);
     result.Ok = true;
     return result;
 }

@@ -4,9 +4,10 @@
 // questions, shows the messages and builds the elements.
 //
 // Everything happens in memory: a save packs and compresses the record and
-// hands the bytes to a QSaveFile in the target's own folder, which replaces
-// the document only once every byte is on disk, so a failed save leaves the
-// previous file as it was. No temporary file is shared between documents or
+// hands the bytes to the program's one file writer (SafeFiles::WriteFile),
+// which replaces the document only once every byte is on disk, so a failed
+// save leaves the previous file as it was, and which never writes into a
+// pipe or a device of the name. No temporary file is shared between documents or
 // between running copies of the program.
 
 #include "CDDataTypes.h"

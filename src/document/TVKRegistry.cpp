@@ -1,5 +1,6 @@
 #include "TVKRegistry.h"
 
+#include "IniFile.h"
 #include "SafeFiles.h"
 #include "VelMeasureRoutines.h"
 #include "XdgFileTypes.h"
@@ -118,13 +119,7 @@ QVariant readValue(const QString &group, const QString &name)
 
 void writeValue(const QString &group, const QString &name, const QVariant &value)
 {
-    auto s = OpenStore();
-    if (!s)
-        return;
-    s->beginGroup(group);
-    s->setValue(name, value);
-    s->endGroup();
-    SyncStore(*s);
+    WriteValues(group, {{name, value}});
 }
 
 std::optional<QString> toStringValue(const QVariant &v)
@@ -279,7 +274,7 @@ QString UnusableSettingsFileReason(const QString &path)
     const SafeFiles::TFileInfo f = SafeFiles::Inspect(path);
     switch (f.Kind) {
     case SafeFiles::TFileKind::Missing:
-        // QSaveFile would make the file a link leads to, wherever it is
+        // a write would make the file the link leads to, wherever it is
         return f.IsLink ? Str(9705) : QString();
     case SafeFiles::TFileKind::Regular:
         // writes replace the file a link leads to, which must stay beside it
@@ -312,18 +307,26 @@ std::unique_ptr<QSettings> OpenStore()
     return s;
 }
 
-bool SyncStore(QSettings &store)
+bool WriteValues(const QString &group, const QMap<QString, QVariant> &values)
 {
-    store.sync();
-    // only AccessError means the write failed: a file with a format error
-    // is rewritten whole, and its status stays FormatError
-    if (store.status() == QSettings::AccessError) {
-        const QString file = QDir::toNativeSeparators(store.fileName());
-        const QFileInfo folder(QFileInfo(store.fileName()).absolutePath());
-        const QString why = !folder.exists() || folder.isWritable()
-            ? Str(9735)
-            : Str(9740).arg(QDir::toNativeSeparators(folder.filePath()));
-        NoteNotKept(Str(9730).arg(file, why));
+    const QString path = SettingsFilePath();
+    if (const QString unusable = UnusableSettingsFileReason(path); !unusable.isEmpty()) {
+        NoteNotKept(Str(9700).arg(QDir::toNativeSeparators(path), unusable));
+        return false;
+    }
+    const QString file = QDir::toNativeSeparators(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        NoteNotKept(Str(9730).arg(file, Str(9740).arg(QDir::toNativeSeparators(folder))));
+        return false;
+    }
+    IniFile::TValues changes;
+    const QString prefix = group.isEmpty() ? QString() : group + QLatin1Char('/');
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        changes.insert(prefix + it.key(), it.value());
+    QString reason;
+    if (!IniFile::Update(path, changes, &reason)) {
+        NoteNotKept(Str(9730).arg(file, reason));
         return false;
     }
     Problems().NotKeptTold = false;

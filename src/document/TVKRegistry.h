@@ -20,7 +20,9 @@
 // this throws: each problem is noted once and told in one message naming
 // the file (TakeSettingsReport, SetSettingsReporter).
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -108,12 +110,15 @@ constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
 // bytes, or a link to such a file in the same folder).
 QString UnusableSettingsFileReason(const QString &path);
 
-// The settings store, one file, without fallbacks; null when the file
-// cannot be used (that is noted for the report).
+// The settings store for reading, one file, without fallbacks; null when
+// the file cannot be used (that is noted for the report). Nothing is ever
+// written through it: see WriteValues.
 std::unique_ptr<QSettings> OpenStore();
-// Writes the store's changes to its file; when that fails it is noted for
-// the report and the result is false.
-bool SyncStore(QSettings &store);
+// Writes values (names within `group`) into the settings file, which is
+// written whole through the program's one file writer: complete, or the old
+// file untouched (a full disk included). When that fails, or the file
+// cannot be used, it is noted for the report and the result is false.
+bool WriteValues(const QString &group, const QMap<QString, QVariant> &values);
 
 // One message about everything noted since the last call: the file that
 // cannot be used or written, and the values that were replaced. Empty when

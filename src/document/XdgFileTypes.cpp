@@ -1,5 +1,6 @@
 #include "XdgFileTypes.h"
 
+#include "SafeFiles.h"
 #include "ShippedData.h"
 #include "TarvikError.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -45,9 +45,7 @@ QString readText(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile f(path);
-    const bool ok = QDir().mkpath(QFileInfo(path).absolutePath()) && f.open(QIODevice::WriteOnly)
-                    && f.write(content) == content.size() && f.commit();
+    const bool ok = QDir().mkpath(QFileInfo(path).absolutePath()) && SafeFiles::WriteFile(path, content);
     if (!ok)
         throw ETarvikError(QStringLiteral("Failed to set data for '%1'").arg(path));
 }

@@ -1,5 +1,6 @@
 #include "uCustomColors.h"
 
+#include "IniFile.h"
 #include "TVKRegistry.h"
 
 #include <QFileInfo>
@@ -41,11 +42,11 @@ bool SaveCustomColors(const QString &iniPath, const QList<TColor> &colors)
 {
     if (!TVKRegistry::UnusableSettingsFileReason(iniPath).isEmpty())
         return false;
-    QSettings ini(iniPath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("CustomColors"));
+    // through the program's one writer, like the settings file: the whole
+    // file or the old one
+    IniFile::TValues changes;
     for (int i = 0; i < CustomColorCount && i < colors.size(); ++i)
-        ini.setValue(keyOf(i), QStringLiteral("%1").arg(uint(colors[i]) & 0xFFFFFF, 6, 16, QLatin1Char('0')));
-    ini.endGroup();
-    ini.sync();
-    return ini.status() != QSettings::AccessError;
+        changes.insert(QStringLiteral("CustomColors/") + keyOf(i),
+                       QStringLiteral("%1").arg(uint(colors[i]) & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    return IniFile::Update(iniPath, changes);
 }

@@ -537,6 +537,9 @@ static const QHash<int, QString> &englishTable()
         {11530, QStringLiteral("… and %1 more")},
         {11535, QStringLiteral("no permission to read it")},
         {11540, QStringLiteral("The length of %1 cannot be measured: it may be cut short")},
+        // files the program writes
+        {10000, QStringLiteral("The PDF could not be written to \u201c%1\u201d: %2")},
+        {10005, QStringLiteral("the file cannot be read, and writing it anew would lose what it holds")},
     };
     return table;
 }

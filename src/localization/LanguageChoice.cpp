@@ -1,13 +1,13 @@
 #include "LanguageChoice.h"
 
 #include "LanguageModule.h"
+#include "SafeFiles.h"
 #include "ShippedData.h"
 #include "uResource.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -91,8 +91,8 @@ bool ChooseLanguageModule(const QString &modulePath, QString *error)
     const QByteArray data = source.read(TLanguageModule::MaxFileSize + 1);
     QDir().mkpath(QFileInfo(target).absolutePath());
     // written whole or not at all, so a failed copy leaves the old choice
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(target, out.errorString()));
+    QString why;
+    if (!SafeFiles::WriteFile(target, data, &why))
+        return fail(error, QStringLiteral("%1: %2").arg(target, why));
     return true;
 }

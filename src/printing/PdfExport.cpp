@@ -3,7 +3,10 @@
 #include "DocumentFile.h"
 #include "PdfPrintJob.h"
 #include "uPrintRoundLabel.h"
+#include "SafeFiles.h"
+#include "uResource.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -12,6 +15,14 @@ TPrintOutcome ExportPdf(const QString &fileName, const QPageSize &paper,
                         const std::function<TPrintOutcome(TPrintJob &)> &print,
                         const std::function<void()> &betweenSteps)
 {
+    // A pipe, a device or a folder of the name is refused before any work.
+    if (const QString why = SafeFiles::UnwritableTargetReason(fileName); !why.isEmpty()) {
+        TPrintOutcome refused;
+        refused.Status = TPrintOutcome::Failed;
+        refused.Reason = Str(10000).arg(QDir::toNativeSeparators(fileName), why);
+        refused.UserMessage = refused.Reason;
+        return refused;
+    }
     TPdfPrintJob job(fileName, paper, PdfExportDpi);
     job.BetweenSteps = betweenSteps;
     TPrintOutcome outcome = print(job);

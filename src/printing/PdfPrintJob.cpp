@@ -1,11 +1,13 @@
 #include "PdfPrintJob.h"
 
+#include "SafeFiles.h"
 #include "TarvikError.h"
+#include "uResource.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 TPdfPrintJob::TPdfPrintJob(const QString &fileName, const QPageSize &paper, int dpi)
     : FFileName(fileName), FPaper(paper), FDpi(dpi)
@@ -18,8 +20,6 @@ TPdfPrintJob::~TPdfPrintJob()
         FPainter->end();
     FPainter.reset();
     FWriter.reset();
-    if (FFile)
-        FFile->cancelWriting();
 }
 
 QPageLayout TPdfPrintJob::layoutFor(QPageLayout::Orientation orientation) const
@@ -29,7 +29,7 @@ QPageLayout TPdfPrintJob::layoutFor(QPageLayout::Orientation orientation) const
 
 void TPdfPrintJob::fail(const QString &why) const
 {
-    throw ETarvikError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(FFileName), why));
+    throw ETarvikError(Str(10000).arg(QDir::toNativeSeparators(FFileName), why));
 }
 
 bool TPdfPrintJob::SetPaper(const QPageSize &paper)
@@ -55,11 +55,15 @@ void TPdfPrintJob::BeginJob(const QString &title)
 {
     if (FInJob)
         throw ETarvikError(QStringLiteral("A print job is already running"));
-    if (!FFile) {
-        FFile = std::make_unique<QSaveFile>(FFileName);
-        if (!FFile->open(QIODevice::WriteOnly))
-            fail(FFile->errorString());
-        FWriter = std::make_unique<QPdfWriter>(FFile.get());
+    if (!FWriter) {
+        // a pipe, a device or a folder of the name is refused before any work
+        if (const QString why = SafeFiles::UnwritableTargetReason(FFileName); !why.isEmpty())
+            fail(why);
+        // The PDF grows in memory and goes to the file whole at Commit: a
+        // writer that cannot tell a failed write would leave a cut file.
+        FBuffer = std::make_unique<QBuffer>();
+        FBuffer->open(QIODevice::WriteOnly);
+        FWriter = std::make_unique<QPdfWriter>(FBuffer.get());
         FWriter->setResolution(FDpi);
         FWriter->setTitle(title);
         FWriter->setCreator(QStringLiteral("Tarvik"));
@@ -108,8 +112,9 @@ void TPdfPrintJob::DoAbort()
     FInJob = false;
     if (FPainter && FPainter->isActive())
         FPainter->end();
-    if (FFile)
-        FFile->cancelWriting();
+    FPainter.reset();
+    FWriter.reset();
+    FBuffer.reset();
 }
 
 void TPdfPrintJob::Commit()
@@ -120,7 +125,9 @@ void TPdfPrintJob::Commit()
         FPainter->end();
     FPainter.reset();
     FWriter.reset();
-    if (!FFile->commit())
-        fail(FFile->errorString());
-    FFile.reset();
+    QString why;
+    const bool written = SafeFiles::WriteFile(FFileName, FBuffer->buffer(), &why);
+    FBuffer.reset();
+    if (!written)
+        fail(why);
 }

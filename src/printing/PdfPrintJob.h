@@ -2,9 +2,11 @@
 // A printer whose sheets are the pages of a PDF file. The sheet has no
 // unprintable strip, so a cover lies exactly at its margins from the paper's
 // edges. Every job goes into the same file, each sheet in the orientation
-// its job asked for; the file replaces the target only when Commit() is
-// called after the last job, and an aborted or failed run leaves whatever
-// was there before.
+// its job asked for. The pages are kept in memory; the file replaces the
+// target only when Commit() is called after the last job, through the
+// program's one file writer, so an aborted or failed run (a full disk
+// included) leaves whatever was there before. A target that is a pipe, a
+// device or a folder is refused when the first job begins.
 
 #include "PrintJob.h"
 
@@ -14,7 +16,7 @@
 
 class QPainter;
 class QPdfWriter;
-class QSaveFile;
+class QBuffer;
 
 class TPdfPrintJob : public TPrintJob
 {
@@ -53,7 +55,7 @@ private:
     QPageSize FPaper;
     int FDpi;
     QPageLayout::Orientation FOrientation = QPageLayout::Portrait;
-    std::unique_ptr<QSaveFile> FFile;
+    std::unique_ptr<QBuffer> FBuffer;
     std::unique_ptr<QPdfWriter> FWriter;
     std::unique_ptr<QPainter> FPainter;
     bool FInJob = false;

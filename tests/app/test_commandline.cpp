@@ -14,6 +14,12 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using CommandLine::TAction;
 
 namespace {
@@ -23,9 +29,20 @@ struct TRun {
     QString Out, Err;
 };
 
-TRun Tarvik(const QStringList &arguments)
+// `fileSizeLimit` > 0 runs the program as on a disk that fills after that
+// many bytes of any one file.
+TRun Tarvik(const QStringList &arguments, rlim_t fileSizeLimit = 0)
 {
     QProcess p;
+    if (fileSizeLimit > 0) {
+        p.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = fileSizeLimit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     p.start(QStringLiteral(TARVIK_BINARY), arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
@@ -306,6 +323,60 @@ private slots:
         run = Tarvik({QStringLiteral("--export-pdf"), unwritable, doc});
         QCOMPARE(run.Exit, 1);
         QVERIFY2(run.Err.contains(unwritable), qPrintable(run.Err));
+    }
+
+    // An export never replaces a pipe or a device, nor a link to one, and
+    // a disk that fills while the PDF is written leaves the old PDF and
+    // says so: exit status 1 each time.
+    void exportRefusesPipesAndFullDisks()
+    {
+        TDocumentRecord record;
+        ClearDocumentRecord(record);
+        record.Texts[0].Text = QStringLiteral("A title with its font in the PDF");
+        record.Texts[0].FontName = QStringLiteral("Arial");
+        record.Texts[0].RealFontSize = 20;
+        record.Colors = DefaultDocumentColors();
+        const QString doc = dir.filePath(QStringLiteral("pipes.tvk"));
+        QVERIFY(WriteDocumentFile(doc, record).Ok);
+
+        const QString fifo = dir.filePath(QStringLiteral("export.fifo"));
+        const QString link = dir.filePath(QStringLiteral("export-link.pdf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, link));
+        // a reader on the pipe, so a writer that opened it would not hang
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        for (const QString &target : {fifo, link}) {
+            const TRun run = Tarvik({QStringLiteral("--export-pdf"), target, doc});
+            QCOMPARE(run.Exit, 1);
+            QVERIFY2(run.Err.contains(QStringLiteral("The PDF could not be written to \u201c%1\u201d: it is not a "
+                                                     "regular file").arg(target)),
+                     qPrintable(run.Err));
+        }
+        char c;
+        QCOMPARE(::read(reader, &c, 1), ssize_t(0));
+        ::close(reader);
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY(QFileInfo(link).isSymLink());
+
+        const QString pdf = dir.filePath(QStringLiteral("full.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the PDF of yesterday");
+        }
+        const TRun full = Tarvik({QStringLiteral("--export-pdf"), pdf, doc}, 2048);
+        QCOMPARE(full.Exit, 1);
+        QVERIFY2(full.Err.contains(QStringLiteral("The PDF could not be written to \u201c%1\u201d").arg(pdf)),
+                 qPrintable(full.Err));
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the PDF of yesterday"));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("full.pdf*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("full.pdf")});
+        // with room, the same export is written
+        QCOMPARE(Tarvik({QStringLiteral("--export-pdf"), pdf, doc}).Exit, 0);
     }
 
     void helpVersionAndWrongOptions()

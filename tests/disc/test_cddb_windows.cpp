@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -542,6 +543,48 @@ private slots:
         }
         // The client goes after its window, from the event loop.
         QTRY_VERIFY(client.isNull());
+    }
+
+    // A server's words are shown as they are: a greeting that looks like
+    // HTML, with a picture that Qt would read (here an empty file; a device
+    // or a pipe would eat the memory or block for ever), reaches the user
+    // as plain text, in the message box and in the status window.
+    void serverWordsShownAsPlainText()
+    {
+        QTemporaryDir tmp;
+        const QString marker = tmp.filePath(QStringLiteral("marker.png"));
+        WriteFile(marker, QByteArray());
+        const QByteArray hostile = "<b>bold</b> <img src=\"" + marker.toUtf8() + "\"> no";
+        ScriptedCddbServer server;
+        server.Greeting = "409 " + hostile + "\r\n";
+        TFakeWizard wizard;
+        TfrmFreeDB window(wizard);
+        window.show();
+        Child<QLineEdit>(&window, "eUserMail")->setText(QStringLiteral("me@example.org"));
+        Child<QCheckBox>(&window, "chkSaveLocal")->setChecked(false);
+        Child<QComboBox>(&window, "cmbServers")->setEditText(QStringLiteral("127.0.0.1 %1").arg(server.Port()));
+        MessageBoxes::SetAnswerer({});
+        auto restore = qScopeGuard([this] {
+            MessageBoxes::SetAnswerer([this](QMessageBox::Icon, const QString &text) {
+                messages << text;
+                return QMessageBox::Ok;
+            });
+        });
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        WhenModal<QMessageBox>(this, [&](QMessageBox *box) {
+            shown = box->text();
+            format = box->textFormat();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                format = label->textFormat();
+            box->accept();
+        });
+        QTest::mouseClick(Child<QPushButton>(&window, "btnRefreshServer"), Qt::LeftButton);
+        QTRY_VERIFY(!shown.isEmpty());
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY2(shown.contains(QString::fromUtf8(hostile)), qPrintable(shown));
+        for (QLabel *label : window.findChildren<QLabel *>())
+            QVERIFY2(label->textFormat() != Qt::AutoText, qPrintable(label->objectName()));
     }
 
     // No disc, a read without an entry, or Cancel while the server is

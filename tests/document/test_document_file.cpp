@@ -22,6 +22,7 @@
 #include <cstring>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -37,6 +38,12 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+mode_t modeOfTarget(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
 }
 
 TDocumentRecord emptyDocument()
@@ -121,32 +128,6 @@ void verifySanitised(const TDocumentRecord &r)
     }
     QVERIFY(r.FormatVersion.size() <= 10 && r.Reserved.size() <= 255);
 }
-
-// Lowers the file size limit of the process for its lifetime: writes past it
-// fail with EFBIG as on a full disk, for root too.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit tight = m_old;
-        tight.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &tight) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_ok = false;
-};
 
 // Caps the address space at what the process uses now plus `headroom` for
 // its lifetime, so a reader that expands without bound fails instead of
@@ -548,6 +529,9 @@ private slots:
         QTest::newRow("target is a folder") << "isdir";
         QTest::newRow("disk full") << "full";
         QTest::newRow("read-only folder") << "readonly";
+        // Save As onto a pipe or a link to one: refused, the pipe stays
+        QTest::newRow("target is a pipe") << "fifo";
+        QTest::newRow("target is a link to a pipe") << "link-fifo";
     }
 
     void failedSaveKeepsOldFile()
@@ -566,6 +550,11 @@ private slots:
             target = folder + QStringLiteral("/plain/cover.tvk");
         } else if (kind == QLatin1String("isdir")) {
             QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (kind == QLatin1String("link-fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe")).constData(), 0600), 0);
+            QVERIFY(QFile::link(folder + QStringLiteral("/pipe"), target));
         } else {
             QVERIFY(WriteDocumentFile(target, oldDoc).Ok);
             oldBytes = readAll(target);
@@ -578,7 +567,7 @@ private slots:
             {
                 // nothing may be printed while the limit holds: the test's
                 // own output may be a file
-                FileSizeLimit limit(16); // well below a compressed document
+                TarvikTest::FileSizeLimit limit(16); // well below a compressed document
                 limited = limit.ok();
                 saved = WriteDocumentFile(target, newDoc);
             }
@@ -606,6 +595,10 @@ private slots:
         }
         if (kind == QLatin1String("isdir"))
             QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
+        if (kind.endsWith(QLatin1String("fifo"))) {
+            QVERIFY(saved.UserMessage.endsWith(QStringLiteral("it is not a regular file (a device or a pipe)")));
+            QVERIFY(S_ISFIFO(modeOfTarget(target)));
+        }
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 

@@ -12,6 +12,9 @@
 
 #include <QMimeDatabase>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <sys/stat.h>
@@ -350,6 +353,51 @@ private slots:
         WritePreference(prDefaultUdm, QStringLiteral("Inches"));
         QCOMPARE(TakeSettingsReport(), QString());
         QVERIFY(QFileInfo(blocker).isFile());
+    }
+
+    // A disk that fills while the settings file is written (a file size
+    // limit gives the same short write, for root too): the file keeps every
+    // value it had, the report names it and the reason, and the custom
+    // colours beside it are kept the same way.
+    void fullDiskKeepsTheSettings()
+    {
+        ForgetSettingsProblems();
+        const QString conf = SettingsFilePath();
+        QFile::remove(conf);
+        WritePreference(prDefaultUdm, QStringLiteral("Cm"));
+        WriteRegString(QString(), FreeDBKey, QStringLiteral("Server"), QStringLiteral("cddb.example"));
+        const QString ini = CustomColorsIniPath();
+        auto cleanup = qScopeGuard([ini] { QFile::remove(ini); });
+        QVERIFY(SaveCustomColors(ini, QList<TColor>(16, clBlack)));
+        const QByteArray settingsBefore = fileBytes(conf);
+        const QByteArray colorsBefore = fileBytes(ini);
+        QVERIFY(settingsBefore.contains("DefaultUdm=Cm"));
+
+        bool limited = false;
+        bool colorsSaved = true;
+        {
+            // the files as they are fit; anything larger does not
+            TarvikTest::FileSizeLimit limit(rlim_t(std::min(settingsBefore.size(), colorsBefore.size())));
+            limited = limit.ok();
+            WriteRegString(QString(), FreeDBKey, QStringLiteral("Server"), QString(300, QLatin1Char('x')));
+            colorsSaved = SaveCustomColors(ini, QList<TColor>(16, TColor(0x123456)));
+        }
+        QVERIFY(limited);
+        QCOMPARE(fileBytes(conf), settingsBefore);
+        QCOMPARE(fileBytes(ini), colorsBefore);
+        QVERIFY(!colorsSaved);
+        const QString report = TakeSettingsReport();
+        QVERIFY2(report.startsWith(QStringLiteral("The settings file \"%1\" cannot be written").arg(conf))
+                     && report.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(report));
+        QCOMPARE(ReadPreference(prDefaultUdm), QStringLiteral("Cm"));
+        QCOMPARE(ReadRegString(QString(), FreeDBKey, QStringLiteral("Server"), QString()),
+                 QStringLiteral("cddb.example"));
+        // with room again, writes are kept
+        WriteRegString(QString(), FreeDBKey, QStringLiteral("Server"), QStringLiteral("other.example"));
+        QCOMPARE(ReadRegString(QString(), FreeDBKey, QStringLiteral("Server"), QString()),
+                 QStringLiteral("other.example"));
+        QCOMPARE(TakeSettingsReport(), QString());
     }
 
     // A settings file that is no regular file of the user's own, or far too

@@ -7,6 +7,7 @@
 #include "DiscLogo.h"
 #include "FreeDBSettings.h"
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "TVKRegistry.h"
 #include "WizardLines.h"
 #include "uResource.h"
@@ -37,6 +38,7 @@ TfrmFreeDB::TfrmFreeDB(TWizardLinesTarget &wizard, QWidget *parent)
     , CDDBFreeDB1(new TCDDBFreeDB)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     LocalizeForm();
     ui->imgLogo->setPixmap(DiscLogo(40));
     QPalette band = ui->pnlLogo->palette();

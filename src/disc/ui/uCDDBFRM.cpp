@@ -10,6 +10,7 @@
 #include "MusicBrainzWindow.h"
 #include "MessageBoxes.h"
 #include "MusicFiles.h"
+#include "PlainText.h"
 #include "TVKRegistry.h"
 #include "TrackListMoves.h"
 #include "WizardLines.h"
@@ -28,6 +29,7 @@ TfrmCDDB::TfrmCDDB(TWizardLinesTarget &wizard, QWidget *parent)
     , FWizard(wizard)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     LocalizeForm();
     ui->btnDelete->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     ui->imgLogo->setPixmap(DiscLogo(32));

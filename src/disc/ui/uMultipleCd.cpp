@@ -1,6 +1,7 @@
 #include "uMultipleCd.h"
 
 #include "CDDBParser.h"
+#include "PlainText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,6 +48,7 @@ TfrmMultipleCD::TfrmMultipleCD(QWidget *parent)
     connect(btnSelect, &QPushButton::clicked, this, &TfrmMultipleCD::btnSelectClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMultipleCD::btnCancelClick);
     connect(lstCDs, &QTreeWidget::itemDoubleClicked, this, &TfrmMultipleCD::btnSelectClick);
+    PlainText::MakeLabelsPlain(this);
 }
 
 void TfrmMultipleCD::Fill(const QList<tDiscResult> &matches)

@@ -1,6 +1,7 @@
 #include "uStatusCDDB.h"
 
 #include "DiscLogo.h"
+#include "PlainText.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -39,6 +40,8 @@ TfrmStatusCDDB::TfrmStatusCDDB(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(imgLogo);
     layout->addLayout(right, 1);
+    // the message is the server's own words
+    PlainText::MakeLabelsPlain(this);
 }
 
 void TfrmStatusCDDB::SetMessage(const QString &text)

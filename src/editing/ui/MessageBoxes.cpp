@@ -19,6 +19,9 @@ QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const 
     if (answerer())
         return answerer()(icon, text);
     QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
+    // Messages carry names, paths and servers' words: shown as they are,
+    // never as HTML.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

@@ -3,6 +3,7 @@
 
 #include "AlignArithmetic.h"
 #include "CenterOnScreen.h"
+#include "PlainText.h"
 #include "uResource.h"
 
 #include <QBoxLayout>
@@ -49,6 +50,7 @@ TfrmAlignment::TfrmAlignment(const QList<QWidget *> &elements, QWidget *parent)
     , ui(new Ui::TfrmAlignment)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     FHorizontal = new QButtonGroup(this);
     FVertical = new QButtonGroup(this);
     for (QWidget *e : elements)

@@ -3,6 +3,7 @@
 
 #include "CenterOnScreen.h"
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "TVKRegistry.h"
 #include "uResource.h"
 
@@ -30,6 +31,7 @@ TfrmDefaultStyles::TfrmDefaultStyles(TCoverSettings &settings, TErrorReporter re
     , FReportError(std::move(reportError))
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     if (!FReportError)
         FReportError = [this](const QString &message) { MessageBoxes::ShowError(this, message); };
 

@@ -1,6 +1,7 @@
 #include "PrintingDialog.h"
 #include "ui_PrintingDialog.h"
 
+#include "PlainText.h"
 #include "PrintJob.h"
 #include "uResource.h"
 
@@ -13,6 +14,7 @@ TfrmPrintingDialog::TfrmPrintingDialog(TPrintJob &job, QWidget *parent)
     , FJob(job)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     setObjectName(QStringLiteral("TfrmPrintingDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);

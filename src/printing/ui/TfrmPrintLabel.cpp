@@ -1,6 +1,7 @@
 #include "TfrmPrintLabel.h"
 #include "ui_TfrmPrintLabel.h"
 
+#include "PlainText.h"
 #include "PrintJob.h"
 #include "PrintRun.h"
 #include "TVKRegistry.h"
@@ -37,6 +38,7 @@ TfrmPrintLabel::TfrmPrintLabel(TPrintJob &printer, TCoverDocument &document, boo
     , FPresets(presets)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     setObjectName(QStringLiteral("TfrmPrintLabel"));
     FGroups = {ui->grpLabel1, ui->grpLabel2, ui->grpLabel3};
     FPrintBoxes = {ui->rbPrintLabel1, ui->rbPrintLabel2, ui->rbPrintLabel3};

@@ -3,6 +3,7 @@
 
 #include "CalibrationSheet.h"
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "PrintJob.h"
 #include "PrintRun.h"
 #include "TVKRegistry.h"
@@ -35,6 +36,7 @@ TfrmPrinting::TfrmPrinting(TPrintJob &printer, const TCoverDocument &document, T
     , FUseInches(useInches)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     setObjectName(QStringLiteral("TfrmPrinting"));
 
     using namespace TVKRegistry;

@@ -1,6 +1,7 @@
 #include "TfrmSetRoundLabel.h"
 #include "ui_TfrmSetRoundLabel.h"
 
+#include "PlainText.h"
 #include "TVKRegistry.h"
 #include "uPrintRoundLabel.h"
 #include "uResource.h"
@@ -30,6 +31,7 @@ TfrmSetRoundLabel::TfrmSetRoundLabel(float outerDiameter, float innerDiameter, b
     , FUseInches(useInches)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     setObjectName(QStringLiteral("TfrmSetRoundLabel"));
     LocalizeForm();
 

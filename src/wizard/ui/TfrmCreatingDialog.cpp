@@ -1,6 +1,7 @@
 #include "TfrmCreatingDialog.h"
 #include "ui_TfrmCreatingDialog.h"
 
+#include "PlainText.h"
 #include "uResource.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ TfrmCreatingDialog::TfrmCreatingDialog(QWidget *parent)
     , ui(new Ui::TfrmCreatingDialog)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     setCursor(Qt::WaitCursor);
     FBlink.setInterval(500);
     connect(&FBlink, &QTimer::timeout, this, &TfrmCreatingDialog::Blink);

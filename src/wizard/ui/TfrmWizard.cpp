@@ -4,6 +4,7 @@
 #include "CDDevice.h"
 #include "CoverBuilder.h"
 #include "MessageBoxes.h"
+#include "PlainText.h"
 #include "TVKRegistry.h"
 #include "TfrmCreatingDialog.h"
 #include "VelImgUtils.h"
@@ -56,6 +57,7 @@ TfrmWizard::TfrmWizard(TCoverBuilder &builder, QWidget *parent)
     , FGeneration(builder)
 {
     ui->setupUi(this);
+    PlainText::MakeLabelsPlain(this);
     setModal(false);
 
     // A fixed-size window, larger on screens finer than 96 pixels per inch,

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -38,6 +39,12 @@ public:
     TFd &operator=(const TFd &) = delete;
     int get() const { return FFd; }
     bool ok() const { return FFd >= 0; }
+    int release()
+    {
+        const int fd = FFd;
+        FFd = -1;
+        return fd;
+    }
 
 private:
     int FFd;
@@ -134,6 +141,119 @@ bool IsPlainName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
+namespace {
+
+qint64 MilliSeconds(const struct timespec &t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Writes bytes into a new file in the folder dirFd and gives it the name
+// fileName, replacing the file `old` describes (null when there is none).
+// 0, or the system's error; on an error the new file is gone again.
+int ReplaceInFolder(int dirFd, const QByteArray &fileName, const QByteArray &bytes, const struct stat *old)
+{
+    // A new file beside the old one, which then takes its name: rename
+    // replaces whatever the name is at that moment and never writes
+    // through it.
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        tempName = fileName + ".tarvik-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::openat(dirFd, tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      old ? (old->st_mode & 07777) : 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return errno;
+    TFd temp(fd);
+    auto discard = [&](int err) {
+        ::unlinkat(dirFd, tempName.constData(), 0);
+        return err;
+    };
+    if (old)
+        ::fchmod(temp.get(), old->st_mode & 07777);
+    // Straight to the descriptor: a short write or an error shows at once,
+    // where a buffer would lose its tail when the disk fills and still
+    // look written.
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(temp.get(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return discard(errno);
+        }
+        written += n;
+    }
+    if (::fsync(temp.get()) != 0)
+        return discard(errno);
+    // Readers that remember a file by its size and modification time to the
+    // millisecond (QSettings does) must see a file replaced within the same
+    // millisecond as changed.
+    struct stat now {};
+    if (old && ::fstat(temp.get(), &now) == 0 && MilliSeconds(now.st_mtim) <= MilliSeconds(old->st_mtim)) {
+        struct timespec times[2];
+        times[0].tv_sec = 0;
+        times[0].tv_nsec = UTIME_OMIT;
+        const qint64 later = MilliSeconds(old->st_mtim) + 1;
+        times[1].tv_sec = time_t(later / 1000);
+        times[1].tv_nsec = long(later % 1000) * 1000000;
+        ::futimens(temp.get(), times);
+    }
+    const int closed = ::close(temp.release());
+    if (closed != 0 && errno != EINTR)
+        return discard(errno);
+    if (::renameat(dirFd, tempName.constData(), dirFd, fileName.constData()) != 0)
+        return discard(errno);
+    return 0;
+}
+
+} // namespace
+
+QString UnwritableTargetReason(const QString &path)
+{
+    if (path.isEmpty())
+        return Str(9610);
+    const TFileInfo f = Inspect(path);
+    switch (f.Kind) {
+    case TFileKind::Missing: return f.IsLink ? Str(9705) : QString();
+    case TFileKind::Regular: return {};
+    case TFileKind::Directory: return Str(9720);
+    default: return Str(9725);
+    }
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (const QString why = UnwritableTargetReason(path); !why.isEmpty())
+        return fail(why);
+    // A link to a regular file stays a link: the file it leads to is the
+    // one replaced.
+    QString target = QFileInfo(path).absoluteFilePath();
+    if (Inspect(path).IsLink)
+        target = QFileInfo(path).canonicalFilePath();
+    const QFileInfo where(target);
+    TFd dirFd(::open(QFile::encodeName(where.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd.ok())
+        return fail(SystemText(errno));
+    const QByteArray fileName = QFile::encodeName(where.fileName());
+    struct stat old {};
+    const bool exists = ::fstatat(dirFd.get(), fileName.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    // what changed since the look above is refused all the same
+    if (exists && !S_ISREG(old.st_mode))
+        return fail(Str(9725));
+    if (const int err = ReplaceInFolder(dirFd.get(), fileName, bytes, exists ? &old : nullptr))
+        return fail(SystemText(err));
+    return true;
+}
+
 bool WriteFileInFolder(const QString &root, const QString &folder, const QString &name, const QByteArray &bytes,
                        QString &error)
 {
@@ -167,41 +287,8 @@ bool WriteFileInFolder(const QString &root, const QString &folder, const QString
     if (exists && !S_ISREG(old.st_mode))
         return fail(Str(9945));
 
-    // A new file beside the old one, which then takes its name: rename
-    // replaces whatever the name is at that moment and never writes
-    // through it.
-    QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tempName = fileName + ".tarvik-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        fd = ::openat(dirFd.get(), tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      exists ? (old.st_mode & 07777) : 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return fail(SystemText(errno));
-    TFd temp(fd);
-    auto discard = [&](int err) {
-        ::unlinkat(dirFd.get(), tempName.constData(), 0);
+    if (const int err = ReplaceInFolder(dirFd.get(), fileName, bytes, exists ? &old : nullptr))
         return fail(SystemText(err));
-    };
-    if (exists)
-        ::fchmod(temp.get(), old.st_mode & 07777);
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(temp.get(), bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return discard(errno);
-        }
-        written += n;
-    }
-    if (::fsync(temp.get()) != 0)
-        return discard(errno);
-    if (::renameat(dirFd.get(), tempName.constData(), dirFd.get(), fileName.constData()) != 0)
-        return discard(errno);
     return true;
 }
 

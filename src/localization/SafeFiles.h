@@ -4,6 +4,12 @@
 // never more than a bound, and never in a way that blocks on a pipe or a
 // device; written into a folder only as regular files that stay inside it,
 // never through a symbolic link.
+//
+// Every file the program writes goes through WriteFile or WriteFileInFolder:
+// the bytes go to a new file beside the target, written without a buffer
+// that could lose its tail unnoticed and checked to the last byte, and only
+// a complete file takes the target's name. A full disk, a size limit or any
+// other failure leaves the old file as it was and says why.
 
 #include <QByteArray>
 #include <QString>
@@ -38,6 +44,20 @@ bool IsRegularFile(const QString &path);
 // A name that stays in the folder it is used in: not empty, no separator,
 // not "." or "..".
 bool IsPlainName(const QString &name);
+
+// Why path cannot be replaced by a file the program writes, or empty when
+// it can: it is missing (and no link to nothing), or a regular file, or a
+// symbolic link to one. A folder, a device or a pipe is never replaced: a
+// write to it would destroy what it is or never end.
+QString UnwritableTargetReason(const QString &path);
+
+// Replaces path with bytes, complete or not at all. A symbolic link to a
+// regular file keeps being the link: the file it leads to is replaced. The
+// new file keeps the old one's permissions, and its modification time is
+// later than the old one's even within the same millisecond, so a reader
+// that remembers a file by its size and time sees the change. False with
+// *reason (the system's reason, or UnwritableTargetReason) otherwise.
+bool WriteFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
 // Writes bytes as root/folder/name. folder and name must be plain names;
 // root is made when missing. The folder is made when missing and must be a
