@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 
 int main(int argc, char *argv[])
 {
@@ -38,16 +39,23 @@ int main(int argc, char *argv[])
     }
 
     TCDDBTitleSources sources;
+    // processor time as well as wall time: on a busy machine the wall time
+    // says little
+    const auto cpuMs = [] { return 1000.0 * double(std::clock()) / CLOCKS_PER_SEC; };
     QElapsedTimer t;
     t.start();
+    double c = cpuMs();
     sources.Load(folder, iniPath);
-    const double load = t.nsecsElapsed() / 1e6;
+    const double load = t.nsecsElapsed() / 1e6, loadCpu = cpuMs() - c;
     t.restart();
+    c = cpuMs();
     const QStringList artists = sources.Artists();
-    const double list = t.nsecsElapsed() / 1e6;
+    const double list = t.nsecsElapsed() / 1e6, listCpu = cpuMs() - c;
     if (artists.size() != Discs)
         qFatal("expected %d artists, got %lld", Discs, qlonglong(artists.size()));
-    std::printf("reading the folder and a database of %d discs: %8.1f ms\n", Discs, load);
-    std::printf("listing their %lld artists:                   %8.1f ms\n", qlonglong(artists.size()), list);
+    std::printf("reading the folder and a database of %d discs: %8.1f ms (processor %.1f ms)\n", Discs, load,
+                loadCpu);
+    std::printf("listing their %lld artists:                   %8.1f ms (processor %.1f ms)\n",
+                qlonglong(artists.size()), list, listCpu);
     return 0;
 }
