@@ -14,7 +14,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--test" ]; then
   # the tests read cue sheets and run under the offscreen platform; the
-  # fuzz target and the look at the program need these as well. Printing
+  # look at the program needs these as well. Printing
   # is tested through a CUPS queue of cups-pdf, and PDF pages are measured
   # with poppler's tools.
   PACKAGES+=(xvfb cups printer-driver-cups-pdf poppler-utils)
@@ -23,6 +23,10 @@ if [ "${1:-}" = "--test" ]; then
   # the install test checks the desktop entry, the file types and the
   # AppStream description with the desktop's own tools
   PACKAGES+=(desktop-file-utils shared-mime-info appstream)
+fi
+if [ "${1:-}" = "--fuzz" ]; then
+  # the fuzz targets (fuzz/) are built with clang and its libFuzzer
+  PACKAGES+=(clang)
 fi
 if [ "${1:-}" = "--package" ]; then
   # CPack's Debian generator: dpkg-shlibdeps computes the dependencies, and

@@ -12,6 +12,7 @@
 #include "TSurfacePanel.h"
 #include "TVelStretchHandle.h"
 #include "VelCDImageElement.h"
+#include "VelImgUtils.h"
 #include "VelRotateLabel.h"
 #include "uResource.h"
 
@@ -145,10 +146,32 @@ void TfrmTarvik::pasteElements(const TTarvikData &data)
         });
     };
 
+    // The pictures that will get a slot are found first, in order (so the
+    // questions come as before), and then decoded together as a document's
+    // are: a picture pasted many times is read once.
+    std::vector<TPictureUse> uses(items.size());
+    int freeSlots = 0;
+    for (int i = 0; i < ImageSlotCount; ++i)
+        if (!ImageSlots[i] || ImageSlots[i]->isHidden())
+            ++freeSlots;
+    for (size_t k = 0; k < items.size() && freeSlots > 0; ++k) {
+        if (!items[k].IsImage)
+            continue;
+        const TImageElementRecord &r = data.Images[items[k].Position];
+        uses[k] = {ctx.FindImage(r.ImageFileName), PictureBoxOf(r)};
+        if (!uses[k].Path.isEmpty())
+            --freeSlots;
+    }
+    const std::vector<QImage> pictures = ReadPicturesOnce(uses);
+    size_t current = 0;
+    ctx.FindImage = [&](const QString &) { return uses[current].Path; };
+    ctx.ReadPicture = [&](const QString &, QSize) { return pictures[current]; };
+
     QList<QWidget *> pasted;
     bool anyImage = false;
     bool full = false;
     for (const ClipboardBlock::TPasteItem &item : items) {
+        current = size_t(&item - items.data());
         if (!item.IsImage) {
             const std::optional<int> slot = FreeTextSlot();
             if (!slot) {

@@ -1,5 +1,7 @@
 #include "CDDBTitleSources.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 void SortTitles(QStringList &titles)
@@ -8,6 +10,24 @@ void SortTitles(QStringList &titles)
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
+}
+
+QStringList MergeTitles(const QStringList &first, const QStringList &second)
+{
+    // A set keeps the merge linear: a database of tens of thousands of
+    // artists is merged in moments.
+    QStringList titles;
+    titles.reserve(first.size() + second.size());
+    QSet<QString> seen;
+    seen.reserve(first.size() + second.size());
+    for (const QStringList *list : {&first, &second})
+        for (const QString &title : *list)
+            if (!seen.contains(title)) {
+                seen.insert(title);
+                titles << title;
+            }
+    SortTitles(titles);
+    return titles;
 }
 
 void TCDDBTitleSources::Load(const QString &cddbFolder, const QString &playerIniPath)
@@ -28,14 +48,10 @@ void TCDDBTitleSources::SetDiscText(const QString &artist, const QString &album,
 
 QStringList TCDDBTitleSources::Artists() const
 {
-    QStringList artists = FFolder.Artists;
-    if (!FDiscArtist.isEmpty() && !artists.contains(FDiscArtist))
-        artists << FDiscArtist;
-    for (const QString &artist : FPlayer.Artists())
-        if (!artists.contains(artist))
-            artists << artist;
-    SortTitles(artists);
-    return artists;
+    QStringList first = FFolder.Artists;
+    if (!FDiscArtist.isEmpty())
+        first << FDiscArtist;
+    return MergeTitles(first, FPlayer.Artists());
 }
 
 QStringList TCDDBTitleSources::Albums(const QString &artist) const

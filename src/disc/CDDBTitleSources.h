@@ -41,3 +41,6 @@ private:
 // Sorted as the window's lists are: letter case aside first, then exactly,
 // so that equal titles are neighbours.
 void SortTitles(QStringList &titles);
+
+// The titles of both lists, each once (exact comparison), sorted as above.
+QStringList MergeTitles(const QStringList &first, const QStringList &second);

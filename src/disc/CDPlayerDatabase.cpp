@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 QString CDPlayerIniPath()
@@ -72,10 +73,13 @@ QString TCDPlayerIni::ReadString(const QString &section, const QString &key, con
 QStringList TCDPlayerIni::Artists() const
 {
     QStringList artists;
+    QSet<QString> seen;
     for (const Section &s : FSections) {
         const QString a = Value(s, QStringLiteral("ARTIST"), QString());
-        if (!a.isEmpty() && !artists.contains(a))
+        if (!a.isEmpty() && !seen.contains(a)) {
+            seen.insert(a);
             artists << a;
+        }
     }
     return artists;
 }

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -115,6 +116,7 @@ TTextStyleRecord ReadStyle(int n)
     // text element's does (ElementRecords)
     if (r.FontSize <= 0)
         r.FontSize = def.FontSize;
+    r.FontSize = std::min(r.FontSize, MaxStyleFontSize);
     r.FontColor = readInt(s, "FontColor", def.FontColor);
     auto flag = [&s](const char *name) { return s.value(QLatin1String(name)).toString() == QLatin1String("True"); };
     r.FontStyle = (flag("FontBold") ? fbBold : 0) | (flag("FontItalic") ? fbItalic : 0)

@@ -12,6 +12,10 @@
 constexpr int StyleCount = 11;
 constexpr int stLeftSpine = 4;
 constexpr int stRightSpine = 5;
+// The largest size a stored style is read with, in points: a larger one is
+// a damaged or hostile settings file, and would make every measurement of
+// its text (the wizard fits the track list by measuring) slow or fail.
+constexpr int MaxStyleFontSize = 1000;
 
 // Name of style n from the string table (id 1570 + 10 n); empty for 7-10.
 QString StyleName(int n);
@@ -24,7 +28,7 @@ TTextStyleRecord DefaultStyle(int n);
 // The name always comes from the string table. Booleans are "True" exactly;
 // X and Y absent (or not a number) mean -1; a missing or non-numeric size,
 // colour or angle, a size of 0 or below, or a missing font name, falls back
-// to the built-in value.
+// to the built-in value; a size above MaxStyleFontSize is read as that.
 TTextStyleRecord ReadStyle(int n);
 
 // Writes the 13 values of style n. A spine style whose X is -1 is written

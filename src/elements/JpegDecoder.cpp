@@ -28,11 +28,26 @@ void ErrorExit(j_common_ptr cinfo)
 
 void SilentMessage(j_common_ptr, int) {}
 
+const char TooManyScans[] = "The picture has too many scans";
+
+// Called by libjpeg while it reads a multi-scan file: a file that goes on
+// past MaxJpegScans scans is given up.
+void StopPastScanLimit(j_common_ptr cinfo)
+{
+    const auto *d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number <= MaxJpegScans)
+        return;
+    auto *err = reinterpret_cast<TErrorManager *>(cinfo->err);
+    std::snprintf(err->message, sizeof err->message, "%s", TooManyScans);
+    std::longjmp(err->jump, 1);
+}
+
 // Everything the decoding touches between setjmp and a possible longjmp
 // lives here, on the heap, so nothing local is left half-changed.
 struct TDecodeState {
     jpeg_decompress_struct cinfo{};
     TErrorManager err{};
+    jpeg_progress_mgr progress{};
     bool created = false;
     QImage image;
     ~TDecodeState()
@@ -44,7 +59,9 @@ struct TDecodeState {
 
 bool LooksLikeJpeg(const uchar *data, qint64 size)
 {
-    return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+    // What libjpeg (and so every JPEG reader of the toolkit) takes as one:
+    // anything may follow the start marker.
+    return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
 }
 
 } // namespace
@@ -73,6 +90,8 @@ TJpegResult DecodeMapped(TDecodeState *st, const uchar *data, qint64 size, const
     }
     jpeg_create_decompress(&cinfo);
     st->created = true;
+    st->progress.progress_monitor = StopPastScanLimit;
+    cinfo.progress = &st->progress;
     // Progressive pictures keep all coefficients in memory; a header that
     // claims an absurd size then fails here instead of taking the machine.
     cinfo.mem->max_memory_to_use = long(std::min<qint64>(MaxDecoderBytes, 0x7fffffff));
@@ -138,6 +157,61 @@ TJpegResult DecodeMapped(TDecodeState *st, const uchar *data, qint64 size, const
 }
 
 } // namespace
+
+int CountJpegScans(const uchar *data, qint64 size, int stopAbove)
+{
+    // Markers as a decoder finds them: a segment's length is skipped, bytes
+    // between segments are passed over, and the coded data after a scan's
+    // header runs to the next 0xFF that is no stuffed zero, restart marker
+    // or fill byte.
+    int scans = 0;
+    qint64 i = 2;
+    while (i + 1 < size) {
+        if (data[i] != 0xFF || data[i + 1] == 0xFF) {
+            ++i;
+            continue;
+        }
+        const uchar marker = data[i + 1];
+        i += 2;
+        if (marker == 0xD9) // end of picture
+            break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length follows
+        if (i + 1 >= size)
+            break;
+        const qint64 length = (qint64(data[i]) << 8) | data[i + 1];
+        if (length < 2)
+            break;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        if (++scans > stopAbove)
+            break;
+        while (i + 1 < size
+               && !(data[i] == 0xFF && data[i + 1] != 0x00 && !(data[i + 1] >= 0xD0 && data[i + 1] <= 0xD7)))
+            ++i;
+    }
+    return scans;
+}
+
+bool JpegScansAllowed(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the reader gives its own error
+    qint64 length = file.size();
+    const uchar *data = length > 0 ? file.map(0, length) : nullptr;
+    QByteArray copy;
+    if (!data) {
+        copy = file.readAll();
+        data = reinterpret_cast<const uchar *>(copy.constData());
+        length = copy.size();
+    }
+    if (!LooksLikeJpeg(data, length) || CountJpegScans(data, length) <= MaxJpegScans)
+        return true;
+    Fail(error, TJpegResult::Failed, QLatin1String(TooManyScans));
+    return false;
+}
 
 TJpegResult DecodeJpeg(const QString &fileName, const TPictureTarget &target, QImage *image,
                        QString *error)

@@ -5,6 +5,8 @@
 #include "VelMeasureRoutines.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QImageReader>
 
 #include <algorithm>
@@ -55,10 +57,14 @@ QImage ReadWithQt(const QString &fileName, const QByteArray &format, const TPict
                   QString *error)
 {
     QImageReader reader(fileName, format);
+    const QByteArray detected = reader.format().toLower();
     // The toolkit's allocation limit does not reach its vector reader: a
     // drawing is read within this program's own bounds, whatever its name.
-    if (IsVectorFormat(reader.format().toLower()))
+    if (IsVectorFormat(detected))
         return ReadVectorPicture(fileName, target, error);
+    // Nor can its JPEG reader stop a file of endless scans.
+    if ((detected == "jpeg" || detected == "jpg") && !JpegScansAllowed(fileName, error))
+        return QImage();
     const QSize full = reader.size();
     QSize want;
     if (full.isValid()) {
@@ -162,6 +168,45 @@ QImage ReadPicture(const QString &fileName, const TPictureTarget &target, QStrin
                           target, error);
     }
     return ReadWithQt(fileName, ReaderFormatFor(suffix), target, error);
+}
+
+std::vector<QImage> ReadPicturesOnce(const std::vector<TPictureUse> &uses)
+{
+    struct TFile {
+        QString Path;
+        std::vector<size_t> Uses;
+        QImage Picture;
+    };
+    std::vector<TFile> files;
+    QHash<QString, size_t> fileOf;
+    for (size_t i = 0; i < uses.size(); ++i) {
+        if (uses[i].Path.isEmpty())
+            continue;
+        const QString key = QFileInfo(uses[i].Path).absoluteFilePath();
+        auto it = fileOf.constFind(key);
+        if (it == fileOf.cend()) {
+            it = fileOf.insert(key, files.size());
+            files.push_back({uses[i].Path, {}, {}});
+        }
+        files[*it].Uses.push_back(i);
+    }
+    // Nothing is shared between the files while they are decoded.
+    QtConcurrent::blockingMap(files, [&uses](TFile &file) {
+        file.Picture = ReadPicture(file.Path, [&](QSize full) {
+            QSize largest;
+            for (size_t i : file.Uses) {
+                const QSize size = CoveringPictureSize(full, uses[i].Box);
+                if (size.width() > largest.width() || size.height() > largest.height())
+                    largest = size;
+            }
+            return largest;
+        });
+    });
+    std::vector<QImage> pictures(uses.size());
+    for (const TFile &file : files)
+        for (size_t i : file.Uses)
+            pictures[i] = file.Picture;
+    return pictures;
 }
 
 bool LoadPicture(QImage &target, const QString &fileName, QSize frontPanelSize)

@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 // The size a picture of `picture` pixels is loaded at for a front cover
 // panel of `frontPanel` pixels: larger in both directions, it is reduced to
 // fit the panel keeping its shape; otherwise it keeps its own size.
@@ -33,6 +35,20 @@ QSize PictureBoxOf(const TImageElementRecord &record);
 // Reads a picture at the size `target` gives for its own size (a null
 // target: full size). Null on failure, with *error saying why.
 QImage ReadPicture(const QString &fileName, const TPictureTarget &target, QString *error = nullptr);
+
+// One element's picture: its file and the pixels it can show (see
+// PictureBoxOf).
+struct TPictureUse {
+    QString Path;
+    QSize Box;
+};
+
+// The pictures of several elements at once (a document opened, a paste):
+// each file (by its absolute path) decoded once, on all cores in parallel
+// with the other files, at the largest size any of its uses needs
+// (CoveringPictureSize of each box); the uses of one file share that one
+// picture. Null where a path is empty or its file cannot be read.
+std::vector<QImage> ReadPicturesOnce(const std::vector<TPictureUse> &uses);
 
 // The loader for element pictures (insertion, change of file, return to the
 // picture's own size, refit): the picture reduced by ReducedPictureSize

@@ -136,6 +136,9 @@ class TElementPrinter
 public:
     TElementPrinter(TPrintJob &job, const TCoverSettings &settings, const QString &documentPath,
                     bool keepProportions = true);
+    // The printer keeps a reference to the settings: a temporary would be
+    // gone before the first page.
+    TElementPrinter(TPrintJob &, TCoverSettings &&, const QString &, bool = true) = delete;
 
     int X(double inches) const; // InchesToPrinterPixelsX at the job's resolution
     int Y(double inches) const;
@@ -187,6 +190,8 @@ class TCoverPrinter : public TElementPrinter
 {
 public:
     TCoverPrinter(TPrintJob &job, const TCoverDocument &document, const TCoverPrintOptions &options);
+    // The printer keeps a reference to the document, which must outlive it.
+    TCoverPrinter(TPrintJob &, TCoverDocument &&, const TCoverPrintOptions &) = delete;
 
     // One job, or two for pkAll with the portrait option. Errors while the
     // job runs abort it and give a Failed outcome; a copy count the printer

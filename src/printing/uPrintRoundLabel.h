@@ -67,6 +67,8 @@ class TLabelPrinter : public TElementPrinter
 {
 public:
     TLabelPrinter(TPrintJob &job, const TCoverDocument &document);
+    // The printer keeps a reference to the document, which must outlive it.
+    TLabelPrinter(TPrintJob &, TCoverDocument &&) = delete;
 
     // One job of one portrait page with every checked position, whether or
     // not the dialog still offers it. No position checked prints nothing.

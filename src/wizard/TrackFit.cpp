@@ -50,14 +50,25 @@ int FitTrackFont(const TTextStyleRecord &style, const QStringList &lines, double
 {
     const int limit = static_cast<int>(std::round(ppi * coverHeightInches));
     QFont font = StyleFont(style);
-    int size = style.FontSize;
-    int h = TrackBlockHeight(lines, font, ppi);
-    while (h + 10 > limit && size > MinTrackFontSize) {
-        --size;
+    const auto fits = [&](int size) {
         font.setPointSize(size);
-        h = TrackBlockHeight(lines, font, ppi);
+        return TrackBlockHeight(lines, font, ppi) + 10 <= limit;
+    };
+    const int start = style.FontSize;
+    if (start <= MinTrackFontSize || fits(start))
+        return start;
+    // The block grows with the size: the largest size that fits lies
+    // between the minimum and the start. Bisection finds it in a few
+    // measurements, whatever size the style names; the minimum stays
+    // when nothing fits.
+    int low = MinTrackFontSize, high = start; // high never fits
+    if (!fits(low))
+        return low;
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        (fits(mid) ? low : high) = mid;
     }
-    return size;
+    return low;
 }
 
 } // namespace TrackFit

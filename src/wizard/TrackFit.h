@@ -1,7 +1,7 @@
 #pragma once
 // How large the track titles may be: the block of track lines measured at
-// the screen's resolution and zoom 1, and the tracks style's size shrunk a
-// point at a time until the block fits the cover's height.
+// the screen's resolution and zoom 1, and the tracks style's size shrunk to
+// the largest that lets the block fit the cover's height.
 
 #include "CDDataTypes.h"
 
@@ -26,9 +26,10 @@ QFont StyleFont(const TTextStyleRecord &style);
 int TrackBlockHeight(const QStringList &lines, const QFont &font, double ppi);
 
 // The size the tracks style gets on a cover `coverHeightInches` high: its
-// own size, less a point at a time while the block plus 10 pixels is
-// higher than the cover, never below MinTrackFontSize (a smaller starting
-// size stays as it is).
+// own size when the block plus 10 pixels fits the cover, else the largest
+// smaller size at which it fits (found by bisection, as the block grows
+// with the size), never below MinTrackFontSize (a smaller starting size
+// stays as it is).
 int FitTrackFont(const TTextStyleRecord &style, const QStringList &lines, double ppi, float coverHeightInches);
 
 } // namespace TrackFit

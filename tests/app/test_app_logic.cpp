@@ -8,7 +8,14 @@
 #include "StartupLayout.h"
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using DroppedFiles::TDropKind;
 Q_DECLARE_METATYPE(DroppedFiles::TDropKind)
@@ -60,6 +67,67 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("one\ntwo\n"));
         // the log lives in the per-user data folder, never beside the program
         QVERIFY(ExceptionLog::LogFilePath().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+    }
+
+    // Something other than a regular file in the log's place is left alone
+    // at once: a pipe nobody reads would otherwise hold the program at its
+    // first error (the test would hang), a folder is not written into.
+    void logRefusesWhatIsNoFile()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.log"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(!ExceptionLog::AppendLogLine(fifo, QStringLiteral("lost")));
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        // a pipe somebody reads is still no log
+        const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QVERIFY(!ExceptionLog::AppendLogLine(fifo, QStringLiteral("lost")));
+        char c;
+        QCOMPARE(::read(reader, &c, 1), ssize_t(0));
+        ::close(reader);
+        const QString folder = dir.filePath(QStringLiteral("folder.log"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!ExceptionLog::AppendLogLine(folder, QStringLiteral("lost")));
+        QVERIFY(!ExceptionLog::AppendLogLine(QStringLiteral("/dev/null"), QStringLiteral("lost")));
+        // a link to a regular file is written through
+        const QString real = dir.filePath(QStringLiteral("real.log"));
+        const QString link = dir.filePath(QStringLiteral("link.log"));
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(ExceptionLog::AppendLogLine(link, QStringLiteral("kept")));
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept\n"));
+    }
+
+    // A line that would take the log past its size starts a new log; the
+    // full one becomes "Tarvik.log.1", replacing an older one.
+    void logRotatesAtItsSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Tarvik.log"));
+        const QString previous = path + QStringLiteral(".1");
+        QFile old(previous);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("oldest\n");
+        old.close();
+        const QString line(99, QLatin1Char('x')); // 100 bytes with its line end
+        const int fit = int(ExceptionLog::MaxLogBytes / 100);
+        for (int i = 0; i < fit; ++i)
+            QVERIFY(ExceptionLog::AppendLogLine(path, line));
+        QCOMPARE(QFileInfo(path).size(), qint64(fit) * 100);
+        QCOMPARE(QFileInfo(previous).size(), qint64(7));
+        // short lines still fit; a line that would pass the size does not
+        QVERIFY(ExceptionLog::AppendLogLine(path, QStringLiteral("last")));
+        QVERIFY(ExceptionLog::AppendLogLine(path, line));
+        QCOMPARE(QFileInfo(previous).size(), qint64(fit) * 100 + 5);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), line.toUtf8() + '\n');
+        // a single line longer than the whole log is still written
+        QVERIFY(ExceptionLog::AppendLogLine(path, QString(int(ExceptionLog::MaxLogBytes) + 10, QLatin1Char('y'))));
+        QCOMPARE(QFileInfo(path).size(), ExceptionLog::MaxLogBytes + 11);
+        QCOMPARE(QFileInfo(previous).size(), qint64(100));
     }
 
     void droppedFiles_data()

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSet>
 
 #include <bit>
 #include <cmath>
@@ -191,6 +192,43 @@ private slots:
         QCOMPARE(pasted[0]->size(), photo->size());
         QCOMPARE(w->Selection(), (QList<QWidget *>{pasted[0]})); // one element: selected as by a click
         QCOMPARE(fit->currentIndex(), 0);
+    }
+
+    // A block holding one picture many times reads its file once, as a
+    // document does: every pasted copy shows that one decoded picture.
+    void manyCopiesOfOnePictureShareOneDecode()
+    {
+        TVelCDImageElement *photo = insertPicture(QStringLiteral("big.png"), 0.5, 0.5);
+        TVelCDImageElement *other = insertPicture(QStringLiteral("other.png"), 1.5, 0.5);
+        clickElement(photo);
+        clickElement(other, Qt::ShiftModifier);
+        Action(*w, "mnuCopy")->trigger();
+        const ClipboardBlock::TReadResult copied = clipboardBlock();
+        QCOMPARE(copied.Status, ClipboardBlock::TReadResult::Ok);
+        TTarvikData d;
+        d.Count = 48;
+        for (int i = 0; i < d.Count; ++i) {
+            d.Kinds[i] = 1;
+            d.Images[i] = copied.Data.Images[i == 47 ? 1 : 0];
+        }
+        putBlock(PackTarvikData(d));
+        w->ShowSurface(TSurfaceCode::Back);
+        Action(*w, "mnuPaste")->trigger();
+
+        const QList<TVelCDImageElement *> pasted = elementsOn<TVelCDImageElement>(*w, "pnlBackCover");
+        QCOMPARE(pasted.size(), 48);
+        QSet<qint64> decodes;
+        qint64 otherKey = 0;
+        for (const TVelCDImageElement *e : pasted) {
+            QVERIFY(!e->Picture().isNull());
+            if (e->ImageFileName() == other->ImageFileName())
+                otherKey = e->Picture().cacheKey();
+            else
+                decodes.insert(e->Picture().cacheKey());
+        }
+        QCOMPARE(decodes.size(), 1);
+        QVERIFY(otherKey != 0 && !decodes.contains(otherKey));
+        QCOMPARE(pasted.first()->Picture().size(), photo->Picture().size());
     }
 
     void cutOfThreeIsOneStep()

@@ -484,7 +484,7 @@ private slots:
         QCOMPARE(w->ImageSlots[3]->Picture().size(), needed);
         QVERIFY(!noPicture(4));
 
-        for (const char *name : {"bomb.svgz", "bomb-named-as-png.png", "claims-46000-square.jpg"}) {
+        for (const char *name : {"bomb.svgz", "bomb-named-as-png.png", "claims-46000-square.jpg", "5000-scans.jpg"}) {
             const int slot = w->InsertImageFile(hostile(name));
             QVERIFY2(slot < 0 || noPicture(slot), name);
         }

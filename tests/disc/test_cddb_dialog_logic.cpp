@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(sources.Artists(), (QStringList{"adele", "Madonna"}));
     }
 
+    // Both lists merged: each title once (case counts), in the lists' sort
+    // order, whichever list held it and however often.
+    void mergeTitles_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("merged");
+        QTest::newRow("both empty") << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("second only") << QStringList{} << QStringList{"b", "a"} << QStringList{"a", "b"};
+        QTest::newRow("shared title once") << QStringList{"Madonna", "adele"} << QStringList{"Zucchero", "Madonna"}
+                                           << QStringList{"adele", "Madonna", "Zucchero"};
+        QTest::newRow("case kept apart, neighbours") << QStringList{"abba"} << QStringList{"ABBA", "abba", "Abba"}
+                                                     << QStringList{"ABBA", "Abba", "abba"};
+        QTest::newRow("repeats within one list") << QStringList{"x", "x", "y"} << QStringList{"y", "y"}
+                                                 << QStringList{"x", "y"};
+    }
+    void mergeTitles()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, merged);
+        QCOMPARE(MergeTitles(first, second), merged);
+    }
+
     void parseServerText_data()
     {
         QTest::addColumn<QString>("text");

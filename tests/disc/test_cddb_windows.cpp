@@ -5,6 +5,7 @@
 
 #include "CDDBClientWindows.h"
 #include "CDDBFreeDB.h"
+#include "CDDBParser.h"
 #include "DiscTestSupport.h"
 #include "ScriptedCddbServer.h"
 #include "CDPlayerDatabase.h"
@@ -249,6 +250,27 @@ private slots:
         QVERIFY(!again.isVisible());
         QCOMPARE(again.result(), int(QDialog::Rejected));
         QCOMPARE(wizard.Received.size(), 1);
+    }
+
+    // An entry file too large to read is told like any other unreadable
+    // one: counted in the note line, its reason in the note's tip.
+    void trackListTooLargeEntry()
+    {
+        QTemporaryDir folder;
+        WriteFile(folder.filePath(QStringLiteral("rock/0a0b0c0d")), "DTITLE=Real / Album\nTTITLE0=One\n");
+        QByteArray big = "DTITLE=Big / Album\nTTITLE0=Two\n";
+        big += QByteArray(MaxEntryFileSize, '#');
+        WriteFile(folder.filePath(QStringLiteral("rock/0a0b0c0e")), big);
+        TVKRegistry::WritePreference(TVKRegistry::prCDDBFolder, folder.path());
+
+        TFakeWizard wizard;
+        TfrmCDDB window(wizard);
+        window.show();
+        QCOMPARE(Texts(Child<QComboBox>(&window, "cmbArtist")), QStringList{"Real"});
+        auto *note = Child<QLabel>(&window, "lblSourceNote");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), Str(8150).arg(1));
+        QCOMPARE(note->toolTip(), Str(9965).arg(folder.filePath(QStringLiteral("rock/0a0b0c0e"))));
     }
 
     // Files that are no entries, in a folder that holds one: the real entry

@@ -115,6 +115,24 @@ def jpeg_claiming(width, height):
     return b"\xff\xd8" + dqt + sof + dht_dc + dht_ac + sos + b"\x00" * 64 + b"\xff\xd9"
 
 
+def progressive_jpeg(side, scans):
+    """A grey progressive JPEG of side x side pixels (side a multiple of 128):
+    its DC scan, then the same AC scan again and again, each a few bytes (all
+    its blocks end at once) but a pass over every block of the picture."""
+    dqt = b"\xff\xdb\x00\x43\x00" + bytes([1] * 64)
+    sof = b"\xff\xc2\x00\x0b\x08" + struct.pack(">HH", side, side) + b"\x01\x01\x11\x00"
+    dht_dc = b"\xff\xc4\x00\x14\x00" + bytes([1] + [0] * 15) + b"\x00"
+    dht_ac = b"\xff\xc4\x00\x14\x10" + bytes([1] + [0] * 15) + b"\xe0"  # a run of 2^14 ending blocks
+    blocks = (side // 8) ** 2
+    dc = b"\xff\xda\x00\x08\x01\x01\x00\x00\x00\x00" + bytes(blocks // 8)
+    runs = (blocks + 16383) // 16384
+    coded = bytearray((runs * 15 + 7) // 8)
+    if runs * 15 % 8:
+        coded[-1] = 0xFF >> (runs * 15 % 8)
+    ac = b"\xff\xda\x00\x08\x01\x01\x00\x01\x3f\x00" + bytes(coded)
+    return b"\xff\xd8" + dqt + sof + dht_dc + dht_ac + dc + ac * (scans - 1) + b"\xff\xd9"
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
@@ -232,6 +250,7 @@ def main():
     write(h + "bomb-named-as-png.png", gzip.compress(svg(200, 100, b" " * (17 << 20)), 9, mtime=0))
     write(h + "claims-46000-square.jpg", jpeg_claiming(46000, 46000))
     write(h + "a-million-pixels-square.svg", svg(1000000, 1000000))
+    write(h + "5000-scans.jpg", progressive_jpeg(2048, 5000))
 
     # one picture in every image slot
     d = document()

@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(ReadStyle(0), DefaultStyle(0));
     }
 
+    // A size beyond any cover's is read as the largest a style may have;
+    // the largest itself is kept.
+    void oversizedFontSizeIsClamped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("largest") << "1000" << MaxStyleFontSize;
+        QTest::newRow("one above") << "1001" << MaxStyleFontSize;
+        QTest::newRow("thirty thousand") << "30000" << MaxStyleFontSize;
+        QTest::newRow("int max") << "2147483647" << MaxStyleFontSize;
+        QTest::newRow("smallest") << "1" << 1;
+    }
+    void oversizedFontSizeIsClamped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, read);
+        WriteStyle(2, DefaultStyle(2));
+        setRaw(2, "FontSize", stored);
+        QCOMPARE(ReadStyle(2).FontSize, read);
+    }
+
     void storedValuesAreReadAsStored()
     {
         setRaw(2, "Name", QStringLiteral("My own name"));

@@ -72,6 +72,36 @@ QByteArray JpegClaiming(const QByteArray &jpeg, int w, int h)
     return QByteArray();
 }
 
+// A grey progressive JPEG of side x side pixels (side a multiple of 128) in
+// `scans` scans: the DC scan, then the same AC scan over and over, each a
+// few bytes long (its blocks all end at once) but a pass over every block.
+QByteArray ProgressiveJpeg(int side, int scans)
+{
+    QByteArray b("\xFF\xD8", 2);
+    b += QByteArray("\xFF\xDB\x00\x43\x00", 5) + QByteArray(64, '\x01');
+    QByteArray sof("\xFF\xC2\x00\x0B\x08\x00\x00\x00\x00\x01\x01\x11\x00", 13);
+    PutBE16(sof, 5, side);
+    PutBE16(sof, 7, side);
+    b += sof;
+    // DC: one code, "0", for a difference of 0. AC: one code, "0", for a run
+    // of 2^14 blocks that end here (followed by 14 bits, here 0).
+    QByteArray dht("\xFF\xC4\x00\x14\x00", 5);
+    dht += QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray("\x00", 1);
+    QByteArray ac = dht;
+    ac[4] = '\x10';
+    ac[21] = '\xE0';
+    b += dht + ac;
+    const int blocks = (side / 8) * (side / 8);
+    b += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00", 10) + QByteArray(blocks / 8, '\0');
+    const int runs = (blocks + 16383) / 16384;
+    QByteArray coded((runs * 15 + 7) / 8, '\0');
+    if ((runs * 15) % 8)
+        coded[coded.size() - 1] = char(0xFF >> ((runs * 15) % 8)); // padded with ones
+    for (int i = 1; i < scans; ++i)
+        b += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10) + coded;
+    return b + QByteArray("\xFF\xD9", 2);
+}
+
 // A PNG whose IHDR claims w x h (with a correct checksum).
 QByteArray PngClaiming(const QByteArray &png, quint32 w, quint32 h)
 {
@@ -284,6 +314,12 @@ private slots:
         QTest::newRow("svg of 17 MB") << "large.svg" << Svg(200, 100, QByteArray(17 << 20, ' '));
         QTest::newRow("png 100000 square") << "huge.png" << PngClaiming(png, 100000, 100000);
         QTest::newRow("bmp 100000 square") << "huge.bmp" << bmp;
+        // every scan a pass over the picture: left after MaxJpegScans
+        const QByteArray manyScans = ProgressiveJpeg(1024, 4 * MaxJpegScans);
+        QTest::newRow("progressive of 2000 scans") << "scans.jpg" << manyScans;
+        QTest::newRow("the same named as a PNG") << "scans.png" << manyScans;
+        QTest::newRow("the same with bytes after its start")
+            << "scans2.jpg" << manyScans.left(2) + QByteArray(3, '\0') + manyScans.mid(2);
     }
     void hostileFiles()
     {
@@ -297,6 +333,57 @@ private slots:
         QString error;
         QVERIFY(LoadPictureAsBitmap(path(name), &error).isNull());
         QVERIFY(!error.isEmpty());
+    }
+
+    // Several uses of one file, under any spelling of its path, share one
+    // picture read at the largest size among them; another file has its
+    // own, an empty path none.
+    void picturesReadOnce()
+    {
+        const QImage source = Gradient(400, 200);
+        QVERIFY(source.save(path("once.png")));
+        QVERIFY(source.save(path("twice.png")));
+        const QString sameFile = dir.path() + QStringLiteral("/./once.png");
+        const std::vector<QImage> read = ReadPicturesOnce({{path("once.png"), QSize(40, 20)},
+                                                           {path("twice.png"), QSize(40, 20)},
+                                                           {sameFile, QSize(200, 100)},
+                                                           {QString(), QSize(10, 10)},
+                                                           {path("missing.png"), QSize(10, 10)}});
+        QCOMPARE(read.size(), size_t(5));
+        QCOMPARE(read[0].cacheKey(), read[2].cacheKey());
+        QCOMPARE(read[0].size(), QSize(200, 100));
+        QVERIFY(read[1].cacheKey() != read[0].cacheKey());
+        QCOMPARE(read[1].size(), QSize(40, 20));
+        QVERIFY(read[3].isNull() && read[4].isNull());
+    }
+
+    // Scans are counted as a decoder meets them, so the limit is exact: a
+    // file of just as many scans as allowed is a picture, every decoder
+    // gives up on one more, quickly and with its reason.
+    void scanLimit()
+    {
+        QByteArray atLimit = ProgressiveJpeg(128, MaxJpegScans);
+        const QByteArray beyond = ProgressiveJpeg(128, MaxJpegScans + 1);
+        QCOMPARE(CountJpegScans(reinterpret_cast<const uchar *>(atLimit.constData()), atLimit.size()), MaxJpegScans);
+        QCOMPARE(CountJpegScans(reinterpret_cast<const uchar *>(beyond.constData()), beyond.size()),
+                 MaxJpegScans + 1);
+        WriteFile(path("at-limit.jpg"), atLimit);
+        const QImage picture = LoadPictureAsBitmap(path("at-limit.jpg"));
+        QCOMPARE(picture.size(), QSize(128, 128));
+        QCOMPARE(picture.pixel(64, 64), qRgb(128, 128, 128));
+        WriteFile(path("beyond.jpg"), beyond);
+        for (const char *name : {"beyond.jpg", "beyond.png"}) {
+            WriteFile(path(QLatin1String(name)), beyond);
+            QString error;
+            QVERIFY(LoadPictureAsBitmap(path(QLatin1String(name)), &error).isNull());
+            QCOMPARE(error, QStringLiteral("The picture has too many scans"));
+        }
+        QString error;
+        QVERIFY(LoadJpegAsBitmap(path("beyond.jpg"), &error).isNull());
+        QVERIFY(!error.isEmpty());
+        // a marker-like pair inside coded data is no scan
+        atLimit.insert(atLimit.indexOf("\xFF\xD9"), QByteArray("\x00\xFF\x00\xFF\xD0\x00", 6));
+        QCOMPARE(CountJpegScans(reinterpret_cast<const uchar *>(atLimit.constData()), atLimit.size()), MaxJpegScans);
     }
 
     // Drawings are drawn at the size wanted, and never beyond the memory

@@ -422,7 +422,8 @@ private slots:
 
         TImagePrintJob job(100), blank(100);
         const TPrintOutcome outcome = TCoverPrinter(job, doc, Options()).PrintCover(pkFront);
-        TCoverPrinter(blank, EmptyDocument(), Options()).PrintCover(pkFront);
+        const TCoverDocument empty = EmptyDocument();
+        TCoverPrinter(blank, empty, Options()).PrintCover(pkFront);
         QCOMPARE(outcome.Status, TPrintOutcome::Printed);
         QVERIFY(job.Jobs()[0].Pages[0] == blank.Jobs()[0].Pages[0]);
         // in the order they print: by Order, garbage (0) before missing (1)
@@ -738,7 +739,8 @@ private slots:
     void errorsAbortTheJob()
     {
         TFailingJob job(20);
-        const TPrintOutcome outcome = TCoverPrinter(job, EmptyDocument(), Options()).PrintCover(pkAll);
+        const TCoverDocument empty = EmptyDocument();
+        const TPrintOutcome outcome = TCoverPrinter(job, empty, Options()).PrintCover(pkAll);
         QCOMPARE(outcome.Status, TPrintOutcome::Failed);
         QVERIFY(outcome.UserMessage.startsWith(QStringLiteral("An error (")));
         QVERIFY(outcome.UserMessage.endsWith(QStringLiteral(") occurred during the printing process")));
@@ -749,7 +751,8 @@ private slots:
         // words, and no job begins.
         TFailingJob refusing(20);
         refusing.FailCopies = true;
-        TCoverPrinter printer(refusing, EmptyDocument(), Options());
+        // The printer holds on to the document: it lives as long.
+        TCoverPrinter printer(refusing, empty, Options());
         try {
             printer.PrintCover(pkFront);
             QFAIL("no error");
@@ -823,7 +826,8 @@ private slots:
                 aborted = true;
                 job.AbortJob();
             };
-            return TCoverPrinter(job, EmptyDocument(), Options()).PrintCover(pkAll);
+            const TCoverDocument empty = EmptyDocument();
+            return TCoverPrinter(job, empty, Options()).PrintCover(pkAll);
         });
         QVERIFY(aborted);
         QCOMPARE(outcome.Status, TPrintOutcome::Aborted);

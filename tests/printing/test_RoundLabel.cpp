@@ -216,7 +216,8 @@ private slots:
     void nothingCheckedPrintsNothing()
     {
         TImagePrintJob job(Dpi);
-        QCOMPARE(TLabelPrinter(job, LabelDocument()).PrintLabels(Positions(false, false, false)).Status,
+        const TCoverDocument doc = LabelDocument();
+        QCOMPARE(TLabelPrinter(job, doc).PrintLabels(Positions(false, false, false)).Status,
                  TPrintOutcome::Printed);
         QVERIFY(job.Jobs().isEmpty());
     }
@@ -225,7 +226,8 @@ private slots:
     {
         TImagePrintJob job(Dpi);
         job.BetweenSteps = [&job] { job.AbortJob(); };
-        QCOMPARE(TLabelPrinter(job, LabelDocument()).PrintLabels(Positions(true, true, true)).Status,
+        const TCoverDocument doc = LabelDocument();
+        QCOMPARE(TLabelPrinter(job, doc).PrintLabels(Positions(true, true, true)).Status,
                  TPrintOutcome::Aborted);
         QCOMPARE(job.Jobs().size(), 1);
         QVERIFY(job.Jobs()[0].Aborted && !job.Jobs()[0].Ended);

@@ -142,6 +142,41 @@ private slots:
         QCOMPARE(TrackFit::FitTrackFont(TrackStyle(11), Lines(5), 96, height), 11);
     }
 
+    // The fit gives what stepping down a point at a time gives, for the
+    // sizes and lists a cover has, in plain and bold type; a size from a
+    // damaged settings file takes as few measurements as any other.
+    void fitEqualsSteppingDown_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<float>("height");
+        for (int size : {6, 7, 9, 11, 14, 24, 48, 72})
+            for (int lines : {1, 12, 30, 60, 99})
+                for (bool bold : {false, true})
+                    QTest::addRow("%d pt, %d lines%s", size, lines, bold ? ", bold" : "")
+                        << size << lines << bold << 4.72f;
+        QTest::newRow("tall cover") << 36 << 20 << false << 11.0f;
+        QTest::newRow("largest stored size") << 1000 << 12 << false << 4.72f;
+    }
+    void fitEqualsSteppingDown()
+    {
+        QFETCH(int, size);
+        QFETCH(int, lines);
+        QFETCH(bool, bold);
+        QFETCH(float, height);
+        TTextStyleRecord style = TrackStyle(size);
+        if (bold)
+            style.FontStyle |= fbBold;
+        const QStringList text = Lines(lines);
+        const int limit = static_cast<int>(std::round(96 * height));
+        int stepped = size;
+        QFont font = TrackFit::StyleFont(style);
+        while (TrackFit::TrackBlockHeight(text, font, 96) + 10 > limit && stepped > TrackFit::MinTrackFontSize)
+            font.setPointSize(--stepped);
+        QCOMPARE(TrackFit::FitTrackFont(style, text, 96, height), stepped);
+    }
+
     // Hundreds of lines stop at the minimum size instead of going below 1;
     // a style already smaller is not enlarged.
     void fitStopsAtMinimum()
