@@ -34,7 +34,7 @@ void TPdfPrintJob::fail(const QString &why) const
 
 bool TPdfPrintJob::SetPaper(const QPageSize &paper)
 {
-    if (FFile || !paper.isValid())
+    if (FWriter || !paper.isValid())
         return false;
     FPaper = paper;
     return true;
