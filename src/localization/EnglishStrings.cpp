@@ -457,6 +457,10 @@ static const QHash<int, QString> &englishTable()
         {9960, QStringLiteral("%1 is not a CDDB entry file")},
         {9965, QStringLiteral("%1 is too large to be a CDDB entry file")},
         {9970, QStringLiteral("Cannot read %1: %2")},
+        // File, Preferences, Undo steps
+        {10600, QStringLiteral("&Undo steps")},
+        {10605, QStringLiteral("Undo steps")},
+        {10610, QStringLiteral("Changes that &Undo can take back (3 to 100):")},
     };
     return table;
 }
