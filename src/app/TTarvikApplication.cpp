@@ -12,14 +12,19 @@
 TTarvikApplication::TTarvikApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setOrganizationName(QStringLiteral("Renvald"));
-    setApplicationName(QStringLiteral("Tarvik"));
-    setApplicationVersion(QStringLiteral("1.14"));
+    SetProgramIdentity();
     setDesktopFileName(QStringLiteral("tarvik"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.svg")));
     // No display name: the platform would append it to every window title
     // ("Tarvik - jazz.tvk — Tarvik"). The windows name the program
     // themselves, and applicationDisplayName() still answers "Tarvik".
+}
+
+void TTarvikApplication::SetProgramIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Renvald"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.14"));
 }
 
 bool TTarvikApplication::notify(QObject *receiver, QEvent *event)
