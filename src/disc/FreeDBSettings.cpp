@@ -87,3 +87,9 @@ TFreeDBCheck ValidateSettings(const TFreeDBBoxes &boxes)
     check.Settings.AutoSave = boxes.SaveLocal;
     return check;
 }
+
+TFreeDBDraft &FreeDBDraft()
+{
+    static TFreeDBDraft draft;
+    return draft;
+}
