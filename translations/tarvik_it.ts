@@ -2377,5 +2377,20 @@
             <comment>10005</comment>
             <translation>il file non può essere letto, e riscriverlo farebbe perdere ciò che contiene</translation>
         </message>
+        <message>
+            <source>&amp;Undo steps</source>
+            <comment>10600</comment>
+            <translation>&amp;Passi di annullamento</translation>
+        </message>
+        <message>
+            <source>Undo steps</source>
+            <comment>10605</comment>
+            <translation>Passi di annullamento</translation>
+        </message>
+        <message>
+            <source>Changes that &amp;Undo can take back (3 to 100):</source>
+            <comment>10610</comment>
+            <translation>&amp;Modifiche che Annulla può disfare (da 3 a 100):</translation>
+        </message>
     </context>
 </TS>

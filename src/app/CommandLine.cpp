@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "TTarvikApplication.h"
 #include "TVKRegistry.h"
 
 #include "PdfExport.h"
@@ -266,22 +267,66 @@ TCommandLine Parse(const QStringList &arguments)
     return cl;
 }
 
-void PrepareApplication(int argc, char **argv)
+namespace {
+
+QStringList ArgumentsOf(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // The toolkit's own options ("-style fusion", "-platform xcb") look
-    // wrong here; the application object takes them away, and a window
-    // may follow on the usual platform.
-    const bool toolkitOptions = std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
+    return arguments;
+}
+
+// The toolkit's own options ("-style fusion", "-platform xcb") look wrong
+// to the parser; the GUI application object takes them away, and a window
+// may follow on the usual platform.
+bool HasToolkitOptions(const QStringList &arguments)
+{
+    return std::any_of(arguments.begin() + 1, arguments.end(), [](const QString &a) {
         return a.size() > 2 && a.startsWith(QLatin1Char('-')) && a.at(1).isLetter();
     });
+}
+
+QtMessageHandler PreviousHandler = nullptr;
+
+void ExportMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && IsRuntimeFolderNotice(message))
+        return;
+    if (PreviousHandler)
+        PreviousHandler(type, context, message);
+}
+
+} // namespace
+
+bool IsRuntimeFolderNotice(const QString &message)
+{
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+std::optional<int> RunWithoutGui(int argc, char **argv)
+{
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const TCommandLine commandLine = Parse(arguments);
+    const bool answered = commandLine.Action == TAction::ShowHelp || commandLine.Action == TAction::ShowVersion
+        || (commandLine.Action == TAction::UsageError && !HasToolkitOptions(arguments));
+    if (!answered)
+        return std::nullopt;
+    QCoreApplication app(argc, argv);
+    TTarvikApplication::SetProgramIdentity();
+    return Run(commandLine);
+}
+
+void PrepareApplication(int argc, char **argv)
+{
+    const QStringList arguments = ArgumentsOf(argc, argv);
     const TAction action = Parse(arguments).Action;
     const bool windowless = action == TAction::ShowHelp || action == TAction::ShowVersion
-        || action == TAction::Export || (action == TAction::UsageError && !toolkitOptions);
+        || action == TAction::Export || (action == TAction::UsageError && !HasToolkitOptions(arguments));
     if (windowless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (action == TAction::Export)
+        PreviousHandler = qInstallMessageHandler(ExportMessages);
 }
 
 int Run(const TCommandLine &cl)

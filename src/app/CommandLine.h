@@ -54,10 +54,24 @@ TCommandLine Parse(const QStringList &arguments);
 // "inside", "back", "front-back"), none for another name (also "label").
 std::optional<TPrintKind> KindNamed(const QString &name);
 
+// Called before any application object exists: --help, --version and a
+// wrong command line (without the toolkit's own options, which only the
+// GUI application takes away) are answered here, with a core application
+// only, so they need no display and print nothing of the toolkit's. The
+// exit code, or none when the command line needs the GUI application.
+std::optional<int> RunWithoutGui(int argc, char **argv);
+
 // Called before the application object exists: a command line that opens
 // no window runs on the offscreen platform, so it needs no display (unless
-// QT_QPA_PLATFORM names one or the toolkit's own options are given).
+// QT_QPA_PLATFORM names one or the toolkit's own options are given). An
+// export prints only its own messages: the toolkit's notice that it made
+// up a runtime folder (XDG_RUNTIME_DIR unset, as under cron, ssh or in a
+// container) is no concern of a PDF export and is left out; every other
+// message of the toolkit still goes to standard error.
 void PrepareApplication(int argc, char **argv);
+
+// The toolkit's runtime folder notice, which an export leaves out.
+bool IsRuntimeFolderNotice(const QString &message);
 
 // Carries out any action but OpenWindow, writing to standard output and
 // standard error; returns the exit code (0 done, 1 failed, 2 wrong usage).

@@ -15,9 +15,7 @@
 TTarvikApplication::TTarvikApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setOrganizationName(QStringLiteral("Renvald"));
-    setApplicationName(QStringLiteral("Tarvik"));
-    setApplicationVersion(QStringLiteral("1.14"));
+    SetProgramIdentity();
     setDesktopFileName(QStringLiteral("tarvik"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.svg")));
     // No display name: the platform would append it to every window title
@@ -25,6 +23,13 @@ TTarvikApplication::TTarvikApplication(int &argc, char **argv)
     // themselves, and applicationDisplayName() still answers "Tarvik".
     // A tool tip may hold a picture's path or a module's text: shown literally.
     PlainText::InstallPlainToolTips(this);
+}
+
+void TTarvikApplication::SetProgramIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Renvald"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.14"));
 }
 
 bool TTarvikApplication::notify(QObject *receiver, QEvent *event)

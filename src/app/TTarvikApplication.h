@@ -14,6 +14,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The organisation, name and version the settings and --version use;
+    // also for a core application that answers the command line alone.
+    static void SetProgramIdentity();
+
     // Logs and shows one error; used by notify and by anyone who catches an
     // error that must reach the user the same way.
     static void ApplicationEvents1Exception(const QString &message);

@@ -91,7 +91,10 @@ TfrmTarvik::TfrmTarvik(const QStringList &arguments, QWidget *parent)
     h->addWidget(scrProperties);
     h->addWidget(pagCover, 1);
     setCentralWidget(central);
-    TabFrontCover->installEventFilter(this);
+    // Only the tab shown follows the window's size; whichever it is, the
+    // surfaces are laid out again, centred.
+    for (QWidget *tab : {TabFrontCover, TabInsideCover, tabBackCover, TabLabel})
+        tab->installEventFilter(this);
 
 
     SH = new TVelStretchHandle(pnlFrontCover);
@@ -126,6 +129,12 @@ TfrmTarvik::~TfrmTarvik()
     TVKRegistry::SetSettingsReporter({});
 }
 
+namespace {
+// The window's size, place and state when it was last closed.
+const QString WindowPlaceKey = QStringLiteral("Preferences");
+const QString WindowPlaceName = QStringLiteral("WindowPlace");
+} // namespace
+
 void TfrmTarvik::FormCreate()
 {
     // custom colours of the shared colour dialog
@@ -143,9 +152,17 @@ void TfrmTarvik::FormCreate()
     setGeometry(place.geometry);
     if (place.maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
+    // The size and place the window had when it was last closed, where
+    // they still fit a screen (restoreGeometry moves a window that would
+    // lie off every screen back onto one).
+    const QByteArray kept = QByteArray::fromBase64(
+        TVKRegistry::ReadRegString(QString(), WindowPlaceKey, WindowPlaceName, QString()).toLatin1());
+    if (!kept.isEmpty())
+        restoreGeometry(kept);
 
     CoverSettings = TCoverSettings::Defaults();
     DocumentRecord = TDocumentRecord();
+    History.SetSteps(ReadUndoSteps());
     // A stored value that cannot be read, or lies outside its range, is
     // replaced by the store and told in the settings report.
     ReadLabelSettings(CoverSettings);
@@ -277,6 +294,7 @@ void TfrmTarvik::closeEvent(QCloseEvent *e)
         return;
     }
     FClosing = true;
+    TVKRegistry::WriteRegString(QString(), WindowPlaceKey, WindowPlaceName, QString::fromLatin1(saveGeometry().toBase64()));
     hide();
     FreeResources();
     FormClose();

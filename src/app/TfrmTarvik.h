@@ -115,7 +115,9 @@ public:
     // until it fits.
     enum class TViewFit { ZoomOutToFit, KeepZoom };
     void DisegnaCopertina(TSurfacePanel *panel, TShape *shadow, TViewFit fit, float height, float width);
-    void LayoutAllSurfaces();
+    // Every surface at the zoom, centred in the tab shown; ZoomOutToFit (a
+    // resize of the window) zooms out while one does not fit.
+    void LayoutAllSurfaces(TViewFit fit = TViewFit::ZoomOutToFit);
     TSurfacePanel *ActiveSurfacePanel() const;
     void ShowSurface(TSurfaceCode code);
     // Shows a surface tab without the page-change handling.
@@ -254,6 +256,8 @@ public:
     TElementSnapshot CurrentSnapshot() const;
     void mnuUndoClick();
     void mnuRedoClick();
+    // File, Preferences, Undo steps: how many changes Undo can take back.
+    void mnuUndoStepsClick();
 
     // --- alignment, stacking, lock (TfrmTarvik_Arrange.cpp)
     // Aligns each selected element against its surface (the six
@@ -415,7 +419,7 @@ private:
     // design's btn names.
     QAction *mnuNew = nullptr, *mnuOpen = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr,
             *mnuPrinterSetup = nullptr, *mnuPrint = nullptr, *mnuCm = nullptr, *mnuInches = nullptr,
-            *mnuDefaultstyles = nullptr, *mnuReassociate = nullptr, *mnuRoundLabel = nullptr,
+            *mnuDefaultstyles = nullptr, *mnuReassociate = nullptr, *mnuRoundLabel = nullptr, *mnuUndoSteps = nullptr,
             *mnuExit = nullptr, *mnuUndo = nullptr, *mnuRedo = nullptr, *mnuCut = nullptr,
             *mnuCopy = nullptr, *mnuPaste = nullptr, *mnuDelete = nullptr, *mnuBringtofront = nullptr,
             *mnuSendtoBack = nullptr, *mnuAlign = nullptr, *mnuLockcomponents = nullptr,

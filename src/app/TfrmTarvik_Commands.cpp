@@ -37,6 +37,7 @@ void TfrmTarvik::createActions()
     addCommand(mnuDefaultstyles, "mnuDefaultstyles", nullptr, [this] { mnuDefaultstylesClick(); });
     addCommand(mnuReassociate, "mnuReassociate", nullptr, [this] { mnuReassociateClick(); });
     addCommand(mnuRoundLabel, "mnuRoundLabel", nullptr, [this] { mnuRoundLabelClick(); });
+    addCommand(mnuUndoSteps, "mnuUndoSteps", nullptr, [this] { mnuUndoStepsClick(); });
     addCommand(mnuExit, "mnuExit", nullptr, [this] { mnuExitClick(); });
 
     // Edit
@@ -96,6 +97,7 @@ void TfrmTarvik::createActions()
     mnuSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     mnuCut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     mnuCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     mnuPaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -105,7 +107,7 @@ void TfrmTarvik::createActions()
     mnuDelete->setShortcutVisibleInContextMenu(false);
     // The window's shortcuts win over the text field's own Ctrl+Z and
     // clipboard keys: the commands themselves look at the focused field.
-    for (QAction *a : {mnuUndo, mnuCut, mnuCopy, mnuPaste})
+    for (QAction *a : {mnuUndo, mnuRedo, mnuCut, mnuCopy, mnuPaste})
         a->setShortcutContext(Qt::WindowShortcut);
 
     // Commands that have no work behind them until their part of the program

@@ -7,6 +7,7 @@
 #include "DocumentSlots.h"
 #include "ImageOrder.h"
 #include "MessageBoxes.h"
+#include "PictureDialog.h"
 #include "TShape.h"
 #include "TSurfacePanel.h"
 #include "TTarvikApplication.h"
@@ -24,9 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -34,29 +33,9 @@
 
 using namespace VelMeasureRoutines;
 
-namespace {
-
-// The picture dialog's filter: the classic kinds first, then everything the
-// installed image plugins read.
-QString pictureFilter()
-{
-    QStringList all;
-    for (const QByteArray &f : QImageReader::supportedImageFormats())
-        all << QStringLiteral("*.") + QString::fromLatin1(f);
-    return QStringLiteral("All (*.jpg *.jpeg *.bmp *.emf *.wmf);;"
-                          "JPEG Image File (*.jpg);;JPEG Image File (*.jpeg);;Bitmaps (*.bmp);;"
-                          "Enhanced Metafiles (*.emf);;Metafiles (*.wmf);;")
-        + Str(9535).arg(all.join(QLatin1Char(' ')));
-}
-
-} // namespace
-
 QStringList TfrmTarvik::ChoosePictures(const QString &start, bool multiple)
 {
-    if (multiple)
-        return QFileDialog::getOpenFileNames(this, QString(), start, pictureFilter());
-    const QString file = QFileDialog::getOpenFileName(this, QString(), start, pictureFilter());
-    return file.isEmpty() ? QStringList() : QStringList{file};
+    return ChoosePictureFiles(this, QString(), start, multiple);
 }
 
 TElementContext TfrmTarvik::ElementContext() const

@@ -8,6 +8,8 @@
 #include "TVelStretchHandle.h"
 #include "VelRotateLabel.h"
 
+#include "TfrmUndoSteps.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -58,8 +60,11 @@ void TfrmTarvik::mnuUndoClick()
     if (!History.CanUndo())
         return;
     const std::optional<TElementSnapshot> s = History.Undo(CurrentSnapshot());
-    if (!s)
+    if (!s) {
+        // Nothing changed since the last step: no step is left.
+        UpdateCommandStates();
         return;
+    }
     ClearDocumentRecord(DocumentRecord);
     ClearElements();
     s->CopyTo(DocumentRecord);
@@ -67,6 +72,7 @@ void TfrmTarvik::mnuUndoClick()
         const QScopedValueRollback<bool> suppressed(SuppressHistory, true);
         rebuildFromRecord(true);
     }
+    History.Restored(CurrentSnapshot());
     UpdateCommandStates();
     Modified = true;
 }
@@ -75,9 +81,12 @@ void TfrmTarvik::mnuRedoClick()
 {
     if (!History.CanRedo())
         return;
-    const std::optional<TElementSnapshot> s = History.Redo();
-    if (!s)
+    const std::optional<TElementSnapshot> s = History.Redo(CurrentSnapshot());
+    if (!s) {
+        // The document changed since the undo: nothing is left to redo.
+        UpdateCommandStates();
         return;
+    }
     const TSurfaceCode shown = SurfaceCodeOf(ActiveSurfacePanel());
     {
         const QScopedValueRollback<bool> suppressed(SuppressHistory, true);
@@ -86,6 +95,16 @@ void TfrmTarvik::mnuRedoClick()
         rebuildFromRecord(false);
     }
     ShowSurface(RedoVisibleSurface(shown));
+    History.Restored(CurrentSnapshot());
     UpdateCommandStates();
     Modified = true;
+}
+
+void TfrmTarvik::mnuUndoStepsClick()
+{
+    TfrmUndoSteps dialog(History.Steps(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    History.SetSteps(dialog.Steps());
+    UpdateCommandStates();
 }

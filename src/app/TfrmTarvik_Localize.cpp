@@ -46,7 +46,7 @@ void TfrmTarvik::LocalizeMainWindow()
     const Caption captions[] = {
         {mnuFile, 100}, {mnuNew, 105}, {mnuOpen, 110}, {mnuSave, 115}, {mnuSaveAs, 120},
         {mnuPrinterSetup, 125}, {mnuPrint, 130}, {mnuPrintPreview, 131}, {mnuExportPdf, 132}, {mnuPreferences, 135}, {mnuMetrics, 140}, {mnuCm, 145},
-        {mnuInches, 150}, {mnuDefaultstyles, 155}, {mnuReassociate, 160}, {mnuRoundLabel, 170},
+        {mnuInches, 150}, {mnuDefaultstyles, 155}, {mnuReassociate, 160}, {mnuRoundLabel, 170}, {mnuUndoSteps, 10600},
         {mnuExit, 195}, {mnuUndo, 197}, {mnuRedo, 198}, {mnuEdit, 200}, {mnuCut, 205}, {mnuCopy, 210},
         {mnuPaste, 215}, {mnuDelete, 220}, {mnuBringtofront, 230}, {mnuSendtoBack, 235}, {mnuAlign, 240},
         {mnuLockcomponents, 245}, {mnuSelectnone, 250}, {mnuUseTarvikWizard, 255}, {mnuInsert, 300},

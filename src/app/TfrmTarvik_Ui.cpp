@@ -100,6 +100,7 @@ void TfrmTarvik::createMenus()
     mnuPreferences->addAction(mnuDefaultstyles);
     mnuPreferences->addAction(mnuReassociate);
     mnuPreferences->addAction(mnuRoundLabel);
+    mnuPreferences->addAction(mnuUndoSteps);
     createLanguageMenu();
     mnuFile->addSeparator();
     mnuFile->addAction(mnuExit);

@@ -26,9 +26,10 @@ void TfrmTarvik::DisegnaCopertina(TSurfacePanel *panel, TShape *shadow, TViewFit
 {
     const int w = InchesToScreenPixels(width, FZoom);
     const int h = InchesToScreenPixels(height, FZoom);
-    // All sheets have the size of the front cover's tab; a surface larger
-    // than that makes its sheet grow, and the tab scrolls.
-    const QSize tab = TabFrontCover->size();
+    // All sheets have the size of the tab shown (the tabs not shown keep
+    // an old size until they are shown); a surface larger than that makes
+    // its sheet grow, and the tab scrolls.
+    const QSize tab = pagCover->currentWidget()->size();
     const QSize sheet(std::max(tab.width(), w + 8), std::max(tab.height(), h + 15 + 8));
     panel->parentWidget()->resize(sheet);
     const QPoint pos = CenteredPanelPos(sheet, QSize(w, h));
@@ -53,10 +54,9 @@ void TfrmTarvik::DisegnaCopertina(TSurfacePanel *panel, TShape *shadow, TViewFit
         ZoomView(TZoomStep::Out);
 }
 
-void TfrmTarvik::LayoutAllSurfaces()
+void TfrmTarvik::LayoutAllSurfaces(TViewFit fit)
 {
     const TCoverSettings &s = CoverSettings;
-    const TViewFit fit = TViewFit::ZoomOutToFit;
     DisegnaCopertina(pnlFrontCover, ShadowFrontCover, fit, s.FrontHeight, s.FrontWidth);
     DisegnaCopertina(pnlInsideCover, shadowInsideCover, fit, s.InsideHeight, s.InsideWidth);
     DisegnaCopertina(pnlBackCover, ShadowBackCover, fit, s.BackHeight, s.BackWidth);
@@ -138,8 +138,15 @@ void TfrmTarvik::pagCoverChange()
 
 bool TfrmTarvik::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == TabFrontCover && event->type() == QEvent::Resize && isVisible())
-        FormResize();
+    // The front cover's tab following the window lays the surfaces out and
+    // zooms out when one does not fit; another tab, shown in a window that
+    // changed size meanwhile, only centres them again.
+    if (event->type() == QEvent::Resize && isVisible()) {
+        if (watched == TabFrontCover)
+            FormResize();
+        else if (watched == pagCover->currentWidget())
+            LayoutAllSurfaces(TViewFit::KeepZoom);
+    }
     if (menuHelpFilter(watched, event))
         return true;
     if (watched == txtText && event->type() == QEvent::ShortcutOverride) {
@@ -151,6 +158,12 @@ bool TfrmTarvik::eventFilter(QObject *watched, QEvent *event)
         for (QKeySequence::StandardKey k : {QKeySequence::Undo, QKeySequence::Copy, QKeySequence::Cut,
                                             QKeySequence::Paste})
             if (key->matches(k)) {
+                event->ignore();
+                return true;
+            }
+        // Redo as well, under each of its keys (Ctrl+Y, Ctrl+Shift+Z).
+        for (const QKeySequence &redo : mnuRedo->shortcuts())
+            if (QKeySequence(key->keyCombination()) == redo) {
                 event->ignore();
                 return true;
             }

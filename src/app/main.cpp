@@ -9,6 +9,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> code = CommandLine::RunWithoutGui(argc, argv))
+        return *code;
     CommandLine::PrepareApplication(argc, argv);
     TTarvikApplication app(argc, argv);
     const CommandLine::TCommandLine commandLine = CommandLine::Parse(app.arguments());

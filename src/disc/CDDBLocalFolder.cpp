@@ -169,14 +169,45 @@ bool EntryListsDiscId(const TCDDBDisc &disc, const QString &discId)
     return false;
 }
 
-QByteArray EntryFileBytes(const QStringList &lines)
+QByteArray FolderLineEnd(const QString &root, const QString &category)
+{
+    // A folder of hundreds of thousands of entries is not read through: the
+    // first few files tell, and entries of one folder are written alike.
+    constexpr int MaxFilesLooked = 8;
+    QStringList folders;
+    if (IsValidCategory(category))
+        folders << root + QLatin1Char('/') + category;
+    for (const QString &folder : CategoryFolders(root))
+        if (QFileInfo(folder).fileName() != category)
+            folders << folder;
+    int looked = 0;
+    for (const QString &folder : folders) {
+        QDirIterator files(folder, EntryFileFilter);
+        while (files.hasNext() && looked < MaxFilesLooked) {
+            const QString path = files.next();
+            ++looked;
+            QByteArray bytes;
+            if (SafeFiles::ReadRegularFile(path, MaxEntryFileSize, bytes) != SafeFiles::TReadStatus::Ok)
+                continue;
+            const qsizetype lf = bytes.indexOf('\n');
+            if (lf < 0)
+                continue;
+            return lf > 0 && bytes.at(lf - 1) == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+        }
+        if (looked >= MaxFilesLooked)
+            break;
+    }
+    return QByteArray("\n");
+}
+
+QByteArray EntryFileBytes(const QStringList &lines, const QByteArray &lineEnd)
 {
     QByteArray bytes;
     for (QString line : lines) {
         while (line.endsWith(QLatin1Char('\r')) || line.endsWith(QLatin1Char('\n')))
             line.chop(1);
         bytes += line.toUtf8();
-        bytes += "\r\n";
+        bytes += lineEnd;
     }
     return bytes;
 }
@@ -184,5 +215,6 @@ QByteArray EntryFileBytes(const QStringList &lines)
 bool WriteEntryFile(const QString &root, const QString &category, const QString &name, const QStringList &lines,
                     QString &error)
 {
-    return SafeFiles::WriteFileInFolder(root, category, name, EntryFileBytes(lines), error);
+    return SafeFiles::WriteFileInFolder(root, category, name, EntryFileBytes(lines, FolderLineEnd(root, category)),
+                                        error);
 }

@@ -48,11 +48,17 @@ QStringList ExtendDiscIdLines(const QStringList &lines, const QString &extraDisc
 // True when the entry's DISCID line lists the identifier (in any letter case).
 bool EntryListsDiscId(const TCDDBDisc &disc, const QString &discId);
 
-// Lines, each ended by exactly one CR LF (line ends they carry are dropped),
-// as UTF-8: an entry file's bytes.
-QByteArray EntryFileBytes(const QStringList &lines);
+// The line end the entries of the local folder use, so a local copy fits in
+// with them: that of the first entry file with a line end (the category's
+// own folder first, a few files at most), "\n" when there is none.
+QByteArray FolderLineEnd(const QString &root, const QString &category);
 
-// Writes the lines as root/category/name (see EntryFileBytes). The file
+// Lines, each ended by exactly one lineEnd (line ends they carry are
+// dropped), as UTF-8: an entry file's bytes.
+QByteArray EntryFileBytes(const QStringList &lines, const QByteArray &lineEnd);
+
+// Writes the lines as root/category/name (see EntryFileBytes) with the line
+// end of the folder's other entries (see FolderLineEnd). The file
 // stays inside root: a category folder or an existing file that is a
 // symbolic link, a device or a pipe is refused, and the file is written
 // beside its name first and then renamed, so a failed write leaves an

@@ -3,6 +3,7 @@
 // before every network action.
 
 #include <QString>
+#include <QStringList>
 
 struct TFreeDBSettings {
     QString UserName;  // "UserName": the e-mail address sent in the hello line
@@ -56,3 +57,15 @@ void WriteMusicBrainzSettings(const TMusicBrainzSettings &settings);
 // else must be an http or https address. Empty on success, with settings
 // filled; otherwise the message.
 QString ValidateMusicBrainzServers(const QString &server, const QString &artServer, TMusicBrainzSettings &settings);
+// What the CDDB window held when it was closed without handing a disc over
+// (Cancel, Escape): the next opening in this run shows it again, so nothing
+// typed has to be typed twice, while the settings keep only what a lookup
+// or a server list request checked and stored. A disc handed over empties
+// it. Kept for the run only, never written.
+struct TFreeDBDraft {
+    bool Kept = false;
+    TFreeDBBoxes Boxes;
+    QStringList DiscImages; // the disc images added to the drive list, in order
+    QString Selected;       // the drive or disc image selected (its device or path)
+};
+TFreeDBDraft &FreeDBDraft();

@@ -1,5 +1,9 @@
 #include "History.h"
 
+#include "TVKRegistry.h"
+
+#include <algorithm>
+
 TElementSnapshot TElementSnapshot::Of(const TDocumentRecord &record)
 {
     return TElementSnapshot{record.Texts, record.Images};
@@ -11,52 +15,74 @@ void TElementSnapshot::CopyTo(TDocumentRecord &record) const
     record.Images = Images;
 }
 
+void THistory::SetSteps(int steps)
+{
+    FSteps = std::clamp(steps, MinSteps, MaxSteps);
+    DropOldest();
+}
+
+void THistory::DropOldest()
+{
+    // One state more than the steps: the newest may be the one undo starts from.
+    const int keep = FSteps + 1;
+    const int extra = std::min(int(FStates.size()) - keep, FAt);
+    if (extra <= 0)
+        return;
+    FStates.erase(FStates.begin(), FStates.begin() + extra);
+    FAt -= extra;
+}
+
 void THistory::RecordHistory(const TElementSnapshot &snapshot)
 {
-    if (FUndo[1])
-        FUndo[2] = FUndo[1];
-    if (FUndo[0])
-        FUndo[1] = FUndo[0];
-    FUndo[0] = snapshot;
-    FRedoEnabled = false;
+    FRecorded = true;
+    if (FAt >= 0 && FStates[FAt] == snapshot)
+        return;
+    FStates.resize(FAt + 1);
+    FStates.push_back(snapshot);
+    FAt = int(FStates.size()) - 1;
+    DropOldest();
 }
 
 std::optional<TElementSnapshot> THistory::Undo(const TElementSnapshot &current)
 {
-    if (!CanUndo())
+    if (FAt < 0)
         return std::nullopt;
-    FRedo = current;
-    FRedoEnabled = true;
-    std::optional<TElementSnapshot> restored = std::move(FUndo[0]);
-    if (FUndo[1]) {
-        FUndo[0] = std::move(FUndo[1]);
-        FUndo[1].reset();
-        if (FUndo[2]) {
-            FUndo[1] = std::move(FUndo[2]);
-            FUndo[2].reset();
-        }
-    } else {
-        // The last level is used up: undo is over until the next snapshot.
-        for (auto &level : FUndo)
-            level.reset();
+    FRecorded = false;
+    if (FStates[FAt] != current) {
+        // Changed since the history's state: that state is one step back.
+        FStates.resize(FAt + 1);
+        FStates.push_back(current);
+        FAt = int(FStates.size()) - 1;
+        DropOldest();
     }
-    return restored;
+    if (FAt == 0)
+        return std::nullopt;
+    return FStates[--FAt];
 }
 
-std::optional<TElementSnapshot> THistory::Redo()
+std::optional<TElementSnapshot> THistory::Redo(const TElementSnapshot &current)
 {
-    if (!FRedoEnabled || !FRedo)
+    if (!CanRedo())
         return std::nullopt;
-    FRedoEnabled = false;
-    return FRedo;
+    if (FStates[FAt] != current) {
+        FStates.resize(FAt + 1);
+        return std::nullopt;
+    }
+    FRecorded = false;
+    return FStates[++FAt];
+}
+
+void THistory::Restored(const TElementSnapshot &rebuilt)
+{
+    if (FAt >= 0)
+        FStates[FAt] = rebuilt;
 }
 
 void THistory::Clear()
 {
-    for (auto &level : FUndo)
-        level.reset();
-    FRedo.reset();
-    FRedoEnabled = false;
+    FStates.clear();
+    FAt = -1;
+    FRecorded = false;
 }
 
 THistoryRebuild RebuildOrder(const TElementSnapshot &snapshot)
@@ -76,4 +102,21 @@ THistoryRebuild RebuildOrder(const TElementSnapshot &snapshot)
 TSurfaceCode RedoVisibleSurface(TSurfaceCode shownBefore)
 {
     return shownBefore == TSurfaceCode::Front ? TSurfaceCode::Front : TSurfaceCode::Inside;
+}
+
+namespace {
+const QString UndoStepsKey = QStringLiteral("Preferences");
+const QString UndoStepsName = QStringLiteral("UndoSteps");
+} // namespace
+
+int ReadUndoSteps()
+{
+    const int steps = TVKRegistry::ReadRegInteger(QString(), UndoStepsKey, UndoStepsName, THistory::DefaultSteps);
+    return std::clamp(steps, THistory::MinSteps, THistory::MaxSteps);
+}
+
+void WriteUndoSteps(int steps)
+{
+    TVKRegistry::WriteRegInteger(QString(), UndoStepsKey, UndoStepsName,
+                                 std::clamp(steps, THistory::MinSteps, THistory::MaxSteps));
 }

@@ -1,9 +1,16 @@
 #pragma once
-// The undo history: three snapshots of the document's elements taken before
-// changes, newest first, and one snapshot for redo. The buffers only hold
-// state; the main window takes the snapshots (RecordHistory), rebuilds the
-// elements from what Undo and Redo hand back, and sets the two commands'
-// enabled states from CanUndo and CanRedo.
+// The undo history: snapshots of the document's elements, taken before
+// changes, as many steps back as the "Undo steps" preference allows (three
+// by default); every step undone can be redone until the document changes
+// again. The buffers only hold state; the main window takes the snapshots
+// (RecordHistory), rebuilds the elements from what Undo and Redo hand back,
+// and sets the two commands' enabled states from CanUndo and CanRedo.
+//
+// Snapshots are taken on every press on an element, whether a change
+// follows or not: a snapshot equal to the state the history stands on is no
+// new step, so clicks alone neither use the steps up nor throw away what can
+// be redone. Whether a change followed is seen at the next Undo or Redo,
+// which are given the elements as they are then.
 //
 // A snapshot is the element part of a document record (the 101 text slots
 // and the 51 image slots), kept as records in memory rather than as packed
@@ -35,33 +42,64 @@ struct TElementSnapshot {
 class THistory
 {
 public:
-    // Pushes a snapshot taken before a change: the newest level moves down
-    // one, the oldest falls off. Undo becomes available; redo does not, though
-    // the redo snapshot is kept until the next undo replaces it.
+    static constexpr int DefaultSteps = 3;
+    static constexpr int MinSteps = 3;
+    static constexpr int MaxSteps = 100;
+
+    // How many steps Undo can go back (brought into MinSteps..MaxSteps);
+    // fewer than held drops the oldest.
+    void SetSteps(int steps);
+    int Steps() const { return FSteps; }
+
+    // A snapshot of the elements taken before a change. Equal to the state
+    // the history stands on, it changes nothing; otherwise it becomes the
+    // newest step, the steps that could be redone are dropped and the oldest
+    // step falls off when there are more than Steps().
     void RecordHistory(const TElementSnapshot &snapshot);
 
-    // Takes the newest level to rebuild the document from; `current` (the
-    // elements as they are now) becomes the redo snapshot. The remaining
-    // levels move up; when none remains, undo is used up. Nothing when undo
-    // is not available.
+    // The state one step back, to rebuild the document from; `current` (the
+    // elements as they are now) can be redone. Nothing when there is no step
+    // back.
     std::optional<TElementSnapshot> Undo(const TElementSnapshot &current);
 
-    // The state the last undo replaced. The undo levels are not touched, and
-    // redo is unavailable until the next undo. Nothing when redo is not
-    // available.
-    std::optional<TElementSnapshot> Redo();
+    // The state the last undo replaced, when the elements are still as that
+    // undo (or the redo after it) left them (`current`); a document changed
+    // since drops the steps that could be redone, and nothing comes back.
+    std::optional<TElementSnapshot> Redo(const TElementSnapshot &current);
 
-    bool CanUndo() const { return FUndo[0].has_value(); }
-    bool CanRedo() const { return FRedoEnabled; }
+    // The elements as the document rebuilt them from what Undo or Redo
+    // handed back (texts renumbered, sizes through the screen's pixels):
+    // the state the history now stands on, which later snapshots are
+    // compared with.
+    void Restored(const TElementSnapshot &rebuilt);
 
-    // New and Open: all four buffers emptied, both commands unavailable.
+    // Whether Undo and Redo may bring something back (Redo still checks that
+    // the document is unchanged).
+    bool CanUndo() const { return FAt > 0 || FRecorded; }
+    bool CanRedo() const { return FAt + 1 < int(FStates.size()); }
+
+    // New and Open: everything emptied, both commands unavailable.
     void Clear();
 
 private:
-    std::array<std::optional<TElementSnapshot>, 3> FUndo; // 0 newest
-    std::optional<TElementSnapshot> FRedo;
-    bool FRedoEnabled = false;
+    void DropOldest();
+
+    // States oldest first. FStates[FAt] is the state the history stands on:
+    // the newest snapshot, or what the last undo or redo restored. Those
+    // after it can be redone.
+    std::vector<TElementSnapshot> FStates;
+    int FAt = -1;
+    // A snapshot was taken since the last undo or redo: a change may have
+    // followed it, which Undo takes back.
+    bool FRecorded = false;
+    int FSteps = DefaultSteps;
 };
+
+// The "Undo steps" preference ("UndoSteps" among the preferences): a stored
+// value outside MinSteps..MaxSteps, or none, reads as the nearest end or
+// the default.
+int ReadUndoSteps();
+void WriteUndoSteps(int steps);
 
 // How the elements come back from a snapshot.
 struct TTextRestore {

@@ -3,11 +3,13 @@
 #include "PictureLimits.h"
 #include "SurfaceGeometry.h"
 #include "VelMeasureRoutines.h"
+#include "uResource.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QImageReader>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -232,4 +234,32 @@ QImage LoadJpegAsBitmap(const QString &fileName, QString *error)
     if (r == TJpegResult::Unsupported)
         return ReadWithQt(fileName, QByteArrayLiteral("jpeg"), nullptr, error);
     return img;
+}
+
+QStringList ReadablePictureSuffixes()
+{
+    QStringList suffixes{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif")};
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        if (!suffixes.contains(suffix))
+            suffixes << suffix;
+    }
+    return suffixes;
+}
+
+QStringList PictureNameFilters()
+{
+    const QStringList suffixes = ReadablePictureSuffixes();
+    QStringList patterns;
+    for (const QString &suffix : suffixes)
+        patterns << QStringLiteral("*.") + suffix;
+    QStringList filters{Str(9535).arg(patterns.join(QLatin1Char(' '))),
+                        QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("JPEG Image File (*.jpeg)")};
+    if (suffixes.contains(QLatin1String("bmp")))
+        filters << QStringLiteral("Bitmaps (*.bmp)");
+    if (suffixes.contains(QLatin1String("emf")))
+        filters << QStringLiteral("Enhanced Metafiles (*.emf)");
+    if (suffixes.contains(QLatin1String("wmf")))
+        filters << QStringLiteral("Metafiles (*.wmf)");
+    return filters;
 }

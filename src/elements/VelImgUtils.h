@@ -56,6 +56,15 @@ std::vector<QImage> ReadPicturesOnce(const std::vector<TPictureUse> &uses);
 // swallowed: false, and `target` keeps what it held.
 bool LoadPicture(QImage &target, const QString &fileName, QSize frontPanelSize);
 
+// The kinds of picture files the loader reads, as lower-case suffixes
+// without the dot: every kind an installed image plugin reads, and JPEG.
+QStringList ReadablePictureSuffixes();
+
+// The picture dialogs' name filters: first "All pictures" with every
+// readable kind, then the classic filters (JPEG, bitmaps, and the two
+// Windows metafile kinds only when a plugin reads them).
+QStringList PictureNameFilters();
+
 // Full-size loads for printing. A null image means the file could not be
 // read; *error says why.
 QImage LoadPictureAsBitmap(const QString &fileName, QString *error = nullptr);

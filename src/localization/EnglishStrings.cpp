@@ -540,6 +540,10 @@ static const QHash<int, QString> &englishTable()
         // files the program writes
         {10000, QStringLiteral("The PDF could not be written to \u201c%1\u201d: %2")},
         {10005, QStringLiteral("the file cannot be read, and writing it anew would lose what it holds")},
+        // File, Preferences, Undo steps
+        {10600, QStringLiteral("&Undo steps")},
+        {10605, QStringLiteral("Undo steps")},
+        {10610, QStringLiteral("Changes that &Undo can take back (3 to 100):")},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include "TfrmTarvik.h"
 
 #include <QAction>
+#include <QSettings>
 #include <QWindow>
 
 #include <memory>
@@ -36,6 +37,8 @@ struct Boxes {
 inline std::unique_ptr<TfrmTarvik> makeWindow(QSize screen = QSize(1024, 768), const QStringList &args = {})
 {
     StartupLayout::SetScreenSizeOverride(screen);
+    // each window starts as on a first start, not where the last one closed
+    QSettings().remove(QStringLiteral("Preferences/WindowPlace"));
     auto w = std::make_unique<TfrmTarvik>(args);
     w->show();
     if (!QTest::qWaitFor([&] { return !w->FFirstActivation; }))

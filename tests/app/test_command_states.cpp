@@ -183,9 +183,13 @@ private slots:
                 QApplication::clipboard()->clear();
             },
             {});
+        // a picture deleted, the delete undone (no step is left), then redone
+        // (the delete can be undone again)
         row("undo",
             [](TfrmTarvik &w, const QString &folder) {
                 clickElement(w.ImageSlots[w.InsertImageFile(makePicture(folder, QStringLiteral("u.png")))]);
+                settle();
+                Action(w, "mnuDelete")->trigger();
                 settle();
                 Action(w, "mnuUndo")->trigger();
             },
@@ -194,11 +198,13 @@ private slots:
             [](TfrmTarvik &w, const QString &folder) {
                 clickElement(w.ImageSlots[w.InsertImageFile(makePicture(folder, QStringLiteral("u.png")))]);
                 settle();
+                Action(w, "mnuDelete")->trigger();
+                settle();
                 Action(w, "mnuUndo")->trigger();
                 settle();
                 Action(w, "mnuRedo")->trigger();
             },
-            {false, false, false, false, false, false, false, true});
+            {false, false, false, true, false, false, false, true});
         row("a new document after work",
             [](TfrmTarvik &w, const QString &) {
                 typeText(w, QStringLiteral("ab"));

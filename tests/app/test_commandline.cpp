@@ -31,9 +31,11 @@ struct TRun {
 
 // `fileSizeLimit` > 0 runs the program as on a disk that fills after that
 // many bytes of any one file.
-TRun Tarvik(const QStringList &arguments, rlim_t fileSizeLimit = 0)
+TRun Tarvik(const QStringList &arguments, rlim_t fileSizeLimit = 0,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(environment);
     if (fileSizeLimit > 0) {
         p.setChildProcessModifier([fileSizeLimit] {
             std::signal(SIGXFSZ, SIG_IGN);
@@ -394,6 +396,77 @@ private slots:
         QCOMPARE(run.Exit, 2);
         QVERIFY(run.Err.contains(QStringLiteral("bogus")));
         QVERIFY(run.Err.contains(QStringLiteral("--export-pdf"))); // the help follows
+    }
+
+    // Without XDG_RUNTIME_DIR (cron, ssh, a container) the command line
+    // prints only its own words. --help, --version and a wrong command line
+    // start no GUI at all: not even a platform that cannot start (xcb
+    // without a display) stops them. An export needs one, and picks it
+    // itself.
+    void onlyItsOwnMessages_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // DOC and PDF stand for the files
+        QTest::addColumn<QString>("platform");      // QT_QPA_PLATFORM; empty: unset
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");           // standard output starts so; empty: nothing at all
+        QTest::addColumn<QString>("err");           // standard error starts so; empty: nothing at all
+        QTest::newRow("version") << QStringList{"--version"} << "xcb" << 0 << "tarvik 1.14\n" << "";
+        QTest::newRow("help") << QStringList{"--help"} << "xcb" << 0 << "Usage: " << "";
+        QTest::newRow("wrong option") << QStringList{"--bogus"} << "xcb" << 2 << ""
+                                      << "tarvik: Unknown option 'bogus'.";
+        QTest::newRow("export") << QStringList{"--export-pdf", "PDF", "DOC"} << "" << 0 << "" << "";
+    }
+    void onlyItsOwnMessages()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        TDocumentRecord record;
+        ClearDocumentRecord(record);
+        record.Texts[0].Text = QStringLiteral("Title");
+        record.Texts[0].FontName = QStringLiteral("Arial");
+        record.Texts[0].RealFontSize = 20;
+        const QString doc = dir.filePath(QStringLiteral("quiet.tvk"));
+        QVERIFY(WriteDocumentFile(doc, record).Ok);
+        const QString pdf = dir.filePath(QStringLiteral("quiet.pdf"));
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^DOC$")), doc);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^PDF$")), pdf);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        const TRun run = Tarvik(arguments, 0, environment);
+        QTEST(run.Exit, "exit");
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        if (out.isEmpty())
+            QVERIFY2(run.Out.isEmpty(), qPrintable(run.Out));
+        else
+            QVERIFY2(run.Out.startsWith(out), qPrintable(run.Out));
+        if (err.isEmpty())
+            QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
+        else
+            QVERIFY2(run.Err.startsWith(err), qPrintable(run.Err));
+        QVERIFY(!run.Err.contains(QStringLiteral("XDG_RUNTIME_DIR")));
+    }
+
+    void runtimeFolderNotice_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("the notice") << "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-u'" << true;
+        QTest::newRow("wrong permissions") << "QStandardPaths: wrong permissions on runtime directory /run/user/1, "
+                                              "0755 instead of 0700" << false;
+        QTest::newRow("another warning") << "QFont::setPointSizeF: Point size <= 0 (0.000000), must be greater than 0"
+                                         << false;
+    }
+    void runtimeFolderNotice()
+    {
+        QFETCH(QString, message);
+        QTEST(CommandLine::IsRuntimeFolderNotice(message), "leftOut");
     }
 };
 

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -736,7 +738,8 @@ private slots:
         QVERIFY(!Action(*w, "mnuRedo")->isEnabled());
 
         // Ctrl+Z in the text field undoes the last element change, even when
-        // the field itself has something to undo
+        // the field itself has something to undo: the text typed after the
+        // redo goes, and the redone delete stays
         w->pnlFrontCoverClick();
         w->txtText->setFocus();
         QTest::keyClicks(w->txtText, QStringLiteral("xy"));
@@ -750,7 +753,73 @@ private slots:
         };
         QVERIFY(captions().contains(QStringLiteral("xy")));
         QTest::keyClick(w->txtText, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(captions(), QStringList({"one", "two"}));
+        QCOMPARE(captions(), QStringList({"one"}));
+    }
+
+    // With more undo steps (File, Preferences, Undo steps, kept among the
+    // preferences) every step goes back and every step undone comes back,
+    // under Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z; clicks that change nothing take
+    // no step.
+    void moreUndoSteps()
+    {
+        QCOMPARE(w->History.Steps(), 3);
+        TarvikTest::WhenModal<QDialog>(this, [](QDialog *d) {
+            auto *spin = Child<QSpinBox>(*d, "SpinUndoSteps");
+            QCOMPARE(spin->value(), 3);
+            QCOMPARE(spin->minimum(), 3);
+            QCOMPARE(spin->maximum(), 100);
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QStringLiteral("10"));
+            TarvikTest::Click(d, "btnOk");
+        });
+        Action(*w, "mnuUndoSteps")->trigger();
+        QCOMPARE(w->History.Steps(), 10);
+        QCOMPARE(QSettings().value(QStringLiteral("Preferences/UndoSteps")).toInt(), 10);
+
+        auto captions = [&] {
+            QStringList list;
+            for (const auto &t : w->TextSlots)
+                if (t && !t->isHidden())
+                    list << t->Caption();
+            return list;
+        };
+        QStringList typed;
+        for (int i = 1; i <= 6; ++i) {
+            typed << QStringLiteral("t%1").arg(i);
+            w->txtText->setText(typed.last());
+            w->pnlFrontCoverClick();
+            clickElement(w->TextSlots[i - 1]);
+            clickElement(w->TextSlots[i - 1]);
+            w->pnlFrontCoverClick();
+        }
+        QCOMPARE(captions(), typed);
+        // the keys reach the window's commands even from the text field,
+        // which has its own undo and redo
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->txtText->setFocus();
+        // (typing a text is no step: the first text stays)
+        for (int i = 5; i >= 1; --i) {
+            QTest::keyClick(w->txtText, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(captions(), typed.mid(0, i));
+        }
+        QVERIFY(!Action(*w, "mnuUndo")->isEnabled());
+        for (int i = 2; i <= 6; ++i) {
+            QVERIFY(Action(*w, "mnuRedo")->isEnabled());
+            if (i % 2)
+                QTest::keyClick(w->txtText, Qt::Key_Y, Qt::ControlModifier);
+            else
+                QTest::keyClick(w->txtText, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(captions(), typed.mid(0, i));
+        }
+        QVERIFY(!Action(*w, "mnuRedo")->isEnabled());
+
+        // A new window reads the preference.
+        w.reset();
+        w = AppTest::makeWindow();
+        QCOMPARE(w->History.Steps(), 10);
+        QSettings().remove(QStringLiteral("Preferences/UndoSteps"));
     }
 
     // A text of several lines edited as a user does: Ctrl+Enter and

@@ -213,6 +213,38 @@ private slots:
         QCOMPARE(small->SBPanel1->text(), QStringLiteral("Zoom: 90 %"));
     }
 
+    // The window opens as large and where it was closed; the surface of the
+    // tab shown stays centred when the window is resized, on every tab.
+    void windowPlaceKeptAndSurfaceCentred()
+    {
+        {
+            auto w = makeWindow();
+            w->setGeometry(QRect(60, 70, 900, 640));
+            QVERIFY(w->close());
+        }
+        TfrmTarvik w{QStringList()};
+        w.show();
+        QVERIFY(QTest::qWaitFor([&] { return !w.FFirstActivation; }));
+        QCOMPARE(w.geometry(), QRect(60, 70, 900, 640));
+
+        const std::pair<QWidget *, TSurfacePanel *> tabs[] = {{w.tabBackCover, w.pnlBackCover},
+                                                              {w.TabInsideCover, w.pnlInsideCover},
+                                                              {w.TabFrontCover, w.pnlFrontCover}};
+        QSize size(1000, 760);
+        for (const auto &[tab, panel] : tabs) {
+            w.pagCover->setCurrentWidget(tab);
+            size += QSize(-60, -40);
+            w.resize(size);
+            QTRY_COMPARE(tab->size(), w.pagCover->currentWidget()->size());
+            QCoreApplication::processEvents();
+            const QSize sheet = tab->size();
+            QCOMPARE(panel->pos(), QPoint((sheet.width() - panel->width()) / 2,
+                                          (sheet.height() - panel->height() - 15) / 2));
+        }
+        w.Modified = false;
+        QSettings().remove(QStringLiteral("Preferences/WindowPlace"));
+    }
+
     void newDocument()
     {
         auto w = makeWindow();

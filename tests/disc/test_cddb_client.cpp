@@ -251,11 +251,11 @@ private slots:
         QFile f(saved);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        QVERIFY(bytes.startsWith("# xmcd\r\n#\r\n"));
-        QVERIFY(bytes.contains("\r\nDISCID=0badc0de,fd0b9912\r\nDTITLE="));
-        QVERIFY(!bytes.contains("\r\r"));
-        QVERIFY(bytes.endsWith("\r\nPLAYORDER=\r\n"));
-        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        // the server's CR LF become the line ends of a folder without entries
+        QVERIFY(bytes.startsWith("# xmcd\n#\n"));
+        QVERIFY(bytes.contains("\nDISCID=0badc0de,fd0b9912\nDTITLE="));
+        QVERIFY(!bytes.contains('\r'));
+        QVERIFY(bytes.endsWith("\nPLAYORDER=\n"));
 
         ScriptedCddbServer unused;
         auto second = MakeClient(unused.Port());

@@ -360,22 +360,55 @@ private slots:
         QString error;
         const QStringList lines{QStringLiteral("DISCID=aaaaaaaa\r"), QStringLiteral("DTITLE=\u00c9 / B\r\n"),
                                 QStringLiteral(""), QStringLiteral("PLAYORDER=")};
+        // a folder without entries gets the system's own line ends
         QVERIFY(WriteEntryFile(root, QStringLiteral("rock"), QStringLiteral("aaaaaaaa"), lines, error));
         QCOMPARE(ReadFile(root + QStringLiteral("/rock/aaaaaaaa")),
-                 QByteArray("DISCID=aaaaaaaa\r\nDTITLE=\xc3\x89 / B\r\n\r\nPLAYORDER=\r\n"));
+                 QByteArray("DISCID=aaaaaaaa\nDTITLE=\xc3\x89 / B\n\nPLAYORDER=\n"));
         // the file is replaced whole, and nothing else is left beside it
         QVERIFY(WriteEntryFile(root, QStringLiteral("rock"), QStringLiteral("aaaaaaaa"), lines.mid(0, 1), error));
-        QCOMPARE(ReadFile(root + QStringLiteral("/rock/aaaaaaaa")), QByteArray("DISCID=aaaaaaaa\r\n"));
+        QCOMPARE(ReadFile(root + QStringLiteral("/rock/aaaaaaaa")), QByteArray("DISCID=aaaaaaaa\n"));
         QCOMPARE(QDir(root + QStringLiteral("/rock")).entryList(QDir::Files | QDir::Hidden), QStringList{"aaaaaaaa"});
         QVERIFY(!WriteEntryFile(root, QStringLiteral("no/such"), QStringLiteral("entry"), lines, error));
         QVERIFY(!error.isEmpty());
-
         const QStringList extended = ExtendDiscIdLines(
             {QStringLiteral("# x"), QStringLiteral("DISCID=aaaaaaaa\r"), QStringLiteral("DISCID=cccccccc")},
             QStringLiteral("bbbbbbbb"));
         QCOMPARE(extended, (QStringList{"# x", "DISCID=aaaaaaaa,bbbbbbbb", "DISCID=aaaaaaaa,bbbbbbbb"}));
         QCOMPARE(ExtendDiscIdLines(extended, QStringLiteral("bbbbbbbb")), extended);
         QCOMPARE(ExtendDiscIdLines({QStringLiteral("DTITLE=x")}, QStringLiteral("bbbbbbbb")), QStringList{"DTITLE=x"});
+    }
+
+    // A local copy takes the line ends of the entries already in the folder.
+    void folderLineEnd_data()
+    {
+        QTest::addColumn<QStringList>("files"); // "category/name=bytes"
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("empty folder") << QStringList{} << QByteArray("\n");
+        QTest::newRow("LF entries") << QStringList{"rock/11111111=DISCID=11111111\n"} << QByteArray("\n");
+        QTest::newRow("CR LF entries") << QStringList{"rock/11111111=DISCID=11111111\r\n"} << QByteArray("\r\n");
+        QTest::newRow("CR LF in another category")
+            << QStringList{"jazz/11111111=DISCID=11111111\r\n"} << QByteArray("\r\n");
+        QTest::newRow("own category first")
+            << QStringList{"jazz/11111111=A\r\n", "rock/22222222=B\n"} << QByteArray("\n");
+        QTest::newRow("a file without line end tells nothing")
+            << QStringList{"rock/11111111=DISCID=11111111", "jazz/22222222=B\r\nC"} << QByteArray("\r\n");
+    }
+    void folderLineEnd()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QByteArray, lineEnd);
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("local"));
+        QDir().mkpath(root);
+        for (const QString &file : files) {
+            const qsizetype eq = file.indexOf(QLatin1Char('='));
+            WriteFile(root + QLatin1Char('/') + file.left(eq), file.mid(eq + 1).toUtf8());
+        }
+        QString error;
+        QVERIFY(WriteEntryFile(root, QStringLiteral("rock"), QStringLiteral("aaaaaaaa"),
+                               {QStringLiteral("DISCID=aaaaaaaa"), QStringLiteral("DTITLE=A / B")}, error));
+        QCOMPARE(ReadFile(root + QStringLiteral("/rock/aaaaaaaa")),
+                 QByteArray("DISCID=aaaaaaaa") + lineEnd + "DTITLE=A / B" + lineEnd);
     }
 
     void categoryOfPath()

@@ -41,22 +41,6 @@ QByteArray ReadReply(const QByteArray &header, const QByteArray &entry)
     return header + "\r\n" + entry + ".\r\n";
 }
 
-// Runs action on the first modal window of type T that comes up.
-template <typename T>
-void WhenModal(QObject *context, std::function<void(T *)> action)
-{
-    auto *poll = new QTimer(context);
-    poll->start(10);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
-        auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!window)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(window);
-    });
-}
-
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -76,22 +60,8 @@ struct TFakeWizard : TWizardLinesTarget {
 };
 
 using TarvikTest::Child;
-
-// Picks a file in Qt's own file dialog as a user does: typed into the file
-// name box (selectFile leaves the box alone while it has the focus). A
-// dialog that will not take it is rejected, so a test fails instead of
-// waiting.
-void ChooseFile(QFileDialog *dialog, const QString &path)
-{
-    dialog->setDirectory(QFileInfo(path).path());
-    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        name->setText(QFileInfo(path).fileName());
-    else
-        dialog->selectFile(path);
-    static_cast<QDialog *>(dialog)->accept();
-    if (dialog->isVisible())
-        dialog->reject();
-}
+using TarvikTest::ChooseFile;
+using TarvikTest::WhenModal;
 
 QStringList Texts(QListWidget *list)
 {
@@ -143,6 +113,7 @@ private slots:
     void init()
     {
         messages.clear();
+        FreeDBDraft() = TFreeDBDraft{};
         TVKRegistry::WritePreference(TVKRegistry::prCDDBFolder, QString());
         QFile::remove(CDPlayerIniPath());
     }
@@ -439,6 +410,43 @@ private slots:
         QCOMPARE(window.Client()->Connected(), false);
     }
 
+    // A failed check leaves "Get the CD info" disabled until a box changes.
+    // Cancel (or Escape) keeps what was typed, and the disc image chosen,
+    // for the next opening in this run without storing it.
+    void freeDbKeepsWhatWasTyped()
+    {
+        TFakeWizard wizard;
+        {
+            TfrmFreeDB window(wizard);
+            window.show();
+            auto *connectButton = Child<QPushButton>(&window, "btnConnect");
+            QTest::mouseClick(connectButton, Qt::LeftButton);
+            QCOMPARE(messages, QStringList{Str(9100)});
+            QVERIFY(!connectButton->isEnabled());
+            auto *mail = Child<QLineEdit>(&window, "eUserMail");
+            mail->setFocus();
+            QTest::keyClicks(mail, QStringLiteral("me@example.org"));
+            QVERIFY(connectButton->isEnabled());
+            Child<QComboBox>(&window, "cmbServers")->setEditText(QStringLiteral("127.0.0.1 1"));
+            Child<QCheckBox>(&window, "chkSaveLocal")->setChecked(false);
+            QVERIFY(window.UseDiscImage(bluesCue));
+            QTest::mouseClick(Child<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
+        }
+        for (int opening = 0; opening < 2; ++opening) {
+            TfrmFreeDB again(wizard);
+            again.show();
+            QCOMPARE(Child<QLineEdit>(&again, "eUserMail")->text(), QStringLiteral("me@example.org"));
+            QCOMPARE(Child<QComboBox>(&again, "cmbServers")->currentText(), QStringLiteral("127.0.0.1 1"));
+            QVERIFY(!Child<QCheckBox>(&again, "chkSaveLocal")->isChecked());
+            QCOMPARE(Child<QComboBox>(&again, "cmbCDDrives")->currentText(), bluesCue);
+            QCOMPARE(again.SelectedSource(), bluesCue);
+            QCOMPARE(again.Client()->ComputeDiscID(), QStringLiteral("fd0b9912"));
+            QTest::keyClick(&again, Qt::Key_Escape);
+        }
+        QCOMPARE(ReadFreeDBSettings().UserName, QString()); // nothing checked, nothing stored
+        QCOMPARE(messages.size(), 1);
+    }
+
     // A cue sheet chosen as the drive; a file that is no disc image, and a
     // dialog left with Cancel, leave the list as it was.
     void freeDbDiscImage()
@@ -551,6 +559,8 @@ private slots:
         QCOMPARE(titles.Artist, artist);
         QCOMPARE(titles.Title, title);
         QCOMPARE(titles.Tracks, (QStringList{firstTrack, "Second"}));
+        // the disc the titles came from gives the wizard its times
+        QCOMPARE(titles.DiscSource, bluesCue);
 
         if (copyFails) {
             QCOMPARE(messages.size(), 2); // the client's error, then the window's own message
@@ -561,7 +571,8 @@ private slots:
             QFile copy(local.filePath(QStringLiteral("misc/fd0b9912")));
             QVERIFY(copy.open(QIODevice::ReadOnly));
             const QByteArray bytes = copy.readAll();
-            QVERIFY2(bytes.contains("DTITLE=" + (artist + " / " + title).toUtf8() + "\r\n"), bytes.constData());
+            QVERIFY2(bytes.contains("DTITLE=" + (artist + " / " + title).toUtf8() + "\n"), bytes.constData());
+            QVERIFY(!bytes.contains('\r')); // the line ends of a folder without entries
         }
         // The client goes after its window, from the event loop.
         QTRY_VERIFY(client.isNull());

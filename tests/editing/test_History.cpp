@@ -31,49 +31,91 @@ class TestHistory : public QObject
     Q_OBJECT
 
 private slots:
-    // Each step: "+X" records state X; "uX=Y" undoes while the document is
-    // X and must bring back Y ("-": nothing, Undo disabled); "r=Y" redoes
-    // and must bring back Y; "!" empties the history as New and Open do.
-    // Before every undo and redo the command's enabled state must match
-    // whether it brings something back.
+    // The document starts as state A. Each step: "X" changes it to X (a
+    // snapshot is taken first, as every command does); "." is a click that
+    // takes a snapshot and changes nothing; "u=Y" undoes and must bring
+    // back Y, "r=Y" redoes ("-": nothing comes back); "!" empties the
+    // history as New and Open do; "#N" sets N undo steps. Before every undo
+    // the command's enabled state must match whether it brings something
+    // back; Redo must be enabled when it does.
     void sequences_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::newRow("A B C D: undo gives C, B, A, then disabled")
-            << "+A +B +C uD=C uC=B uB=A uA=-";
-        QTest::newRow("redo after the last undo, once") << "+A +B +C uD=C uC=B uB=A r=B r=-";
-        QTest::newRow("undo, redo, undo gives B") << "+A +B +C uD=C r=D uD=B uB=A uA=-";
-        QTest::newRow("three levels: the oldest falls off") << "+A +B +C +D uE=D uD=C uC=B uB=-";
-        QTest::newRow("a new snapshot disables redo") << "+A +B uC=B +X r=- uY=X uX=A uA=-";
-        QTest::newRow("new snapshot after using undo up") << "+A uB=A uA=- +C uD=C uC=-";
-        QTest::newRow("an empty document is a snapshot") << "+_ uA=_ r=A uA=-";
-        QTest::newRow("nothing to undo at start") << "uA=- r=-";
-        QTest::newRow("New and Open empty everything") << "+A +B uC=B ! r=- uZ=-";
+        QTest::newRow("three steps back, then disabled") << "B C D u=C u=B u=A u=-";
+        QTest::newRow("the oldest step falls off") << "B C D E u=D u=C u=B u=-";
+        QTest::newRow("every step undone is redone") << "B C D u=C u=B u=A r=B r=C r=D r=-";
+        QTest::newRow("undo after redo goes one step back") << "B C D u=C r=D u=C u=B";
+        QTest::newRow("a change after undo drops the redo") << "B C u=B X r=- u=B u=A u=-";
+        QTest::newRow("clicks are no steps") << "B . . . C . . u=B u=A u=-";
+        QTest::newRow("a click after undo keeps the redo") << "B C u=B . . r=C r=-";
+        QTest::newRow("a change after a click after undo drops it") << "B C u=B . X r=- u=B";
+        QTest::newRow("undo used up, then a new change") << "B u=A u=- C u=A u=-";
+        QTest::newRow("an empty document is a state") << "_ B u=_ u=A r=_ r=B";
+        QTest::newRow("nothing to undo at start") << "u=- r=-";
+        QTest::newRow("New and Open empty everything") << "B C u=B ! r=- u=-";
+        QTest::newRow("ten steps") << "#10 B C D E F G H I J K L u=K u=J u=I u=H u=G u=F u=E u=D u=C u=B u=-";
+        QTest::newRow("fewer steps drop the oldest") << "#10 B C D E F #3 u=E u=D u=C u=-";
+        QTest::newRow("steps kept between 3 and 100") << "#1 B C D E u=D u=C u=B u=-";
     }
 
     void sequences()
     {
         QFETCH(QString, script);
         THistory h;
+        QString doc = QStringLiteral("A");
         const QStringList steps = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &step : steps) {
             const QString expected = step.section(QLatin1Char('='), 1);
-            if (step.startsWith(QLatin1Char('+'))) {
-                h.RecordHistory(State(step.mid(1)));
-                QVERIFY2(h.CanUndo() && !h.CanRedo(), qPrintable(step));
+            if (step.startsWith(QLatin1Char('#'))) {
+                h.SetSteps(step.mid(1).toInt());
+                QVERIFY(h.Steps() >= THistory::MinSteps && h.Steps() <= THistory::MaxSteps);
             } else if (step.startsWith(QLatin1Char('u'))) {
-                QCOMPARE(h.CanUndo(), expected != QLatin1String("-"));
-                QCOMPARE(NameOf(h.Undo(State(step.mid(1, 1)))), expected);
+                QVERIFY2(h.CanUndo() == (expected != QLatin1String("-")), qPrintable(step));
+                const std::optional<TElementSnapshot> back = h.Undo(State(doc));
+                QCOMPARE(NameOf(back), expected);
+                if (back) {
+                    doc = NameOf(back);
+                    h.Restored(State(doc));
+                }
             } else if (step.startsWith(QLatin1Char('r'))) {
-                QCOMPARE(h.CanRedo(), expected != QLatin1String("-"));
-                QCOMPARE(NameOf(h.Redo()), expected);
+                if (expected != QLatin1String("-"))
+                    QVERIFY2(h.CanRedo(), qPrintable(step));
+                const std::optional<TElementSnapshot> back = h.Redo(State(doc));
+                QCOMPARE(NameOf(back), expected);
+                if (back) {
+                    doc = NameOf(back);
+                    h.Restored(State(doc));
+                }
             } else if (step == QLatin1String("!")) {
                 h.Clear();
                 QVERIFY(!h.CanUndo() && !h.CanRedo());
+            } else if (step == QLatin1String(".")) {
+                h.RecordHistory(State(doc));
             } else {
-                QFAIL(qPrintable("bad step " + step));
+                h.RecordHistory(State(doc));
+                QVERIFY2(h.CanUndo(), qPrintable(step));
+                doc = step;
             }
         }
+    }
+
+    // A document rebuilt by undo is not always the snapshot it came from
+    // (texts are renumbered): what it became is what later snapshots are
+    // compared with, so a click on it keeps the redo.
+    void rebuiltStateIsTheStateStoodOn()
+    {
+        TElementSnapshot before, after, rebuilt;
+        before.Texts[3].Text = QStringLiteral("T");
+        after.Texts[3].Text = QStringLiteral("T");
+        after.Texts[4].Text = QStringLiteral("U");
+        rebuilt.Texts[0].Text = QStringLiteral("T");
+        THistory h;
+        h.RecordHistory(before);
+        QVERIFY(h.Undo(after) == before);
+        h.Restored(rebuilt);
+        h.RecordHistory(rebuilt); // a click on the rebuilt document
+        QVERIFY(h.CanRedo());
+        QVERIFY(h.Redo(rebuilt) == after);
     }
 
     void snapshotsHoldTheElementsOnly()

@@ -6,11 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <functional>
 
 namespace TarvikTest {
 
@@ -73,6 +76,38 @@ T *Child(const QObject *parent, const char *name)
 inline void Click(const QObject *parent, const char *name)
 {
     QTest::mouseClick(Child<QAbstractButton>(parent, name), Qt::LeftButton);
+}
+
+// Runs action on the first modal window of type T that comes up.
+template <typename T>
+void WhenModal(QObject *context, std::function<void(T *)> action)
+{
+    auto *poll = new QTimer(context);
+    poll->start(10);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, action] {
+        auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(window);
+    });
+}
+
+// Picks a file in Qt's own file dialog as a user does: typed into the file
+// name box (selectFile leaves the box alone while it has the focus). A
+// dialog that will not take it is rejected, so a test fails instead of
+// waiting.
+inline void ChooseFile(QFileDialog *dialog, const QString &path)
+{
+    dialog->setDirectory(QFileInfo(path).path());
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(path).fileName());
+    else
+        dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+    if (dialog->isVisible())
+        dialog->reject();
 }
 
 } // namespace TarvikTest

@@ -19,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -704,6 +706,97 @@ private slots:
                                   "The Audio-CD is not present or is used by another application, in this case stop it "
                                   "and close the application.")});
         QCOMPARE(Captions(Texts(Panel("pnlInsideCover"))), QStringList{"1 - Song"});
+    }
+
+    // A disc image gives the times as a disc does: the drive list's last
+    // item picks a cue sheet (one that holds no disc is refused, Cancel
+    // keeps the drive chosen before), and Finish reads the times from it.
+    void discImageGivesTheTimes()
+    {
+        Boxes boxes;
+        const QString cue = WriteDisc(QStringLiteral("image"), {185, 61});
+        const QString notes = dir.filePath(QStringLiteral("notes.cue"));
+        {
+            QFile f(notes);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("These are my notes\n");
+        }
+        StartNew();
+        auto *drives = Field<QComboBox>("cmbCDDrive");
+        const int before = drives->currentIndex();
+        const int imageItem = drives->count() - 1;
+        QCOMPARE(drives->itemText(imageItem), QString::fromUtf8("Disc image\u2026"));
+        if (before < 0) // no drive here: the item that adds images is no drive either
+            QVERIFY(Wiz()->Inputs().Drive.isEmpty());
+        auto pick = [&](const QString &file) {
+            QString dialogName;
+            TarvikTest::WhenModal<QFileDialog>(this, [&dialogName, file](QFileDialog *d) {
+                dialogName = d->objectName();
+                if (file.isEmpty())
+                    d->reject();
+                else
+                    TarvikTest::ChooseFile(d, file);
+            });
+            drives->setFocus();
+            drives->setCurrentIndex(drives->count() - 1);
+            emit drives->activated(drives->count() - 1);
+            QCOMPARE(dialogName, QStringLiteral("dlgDiscImage"));
+        };
+        pick(QString());
+        QCOMPARE(drives->currentIndex(), before);
+        pick(notes);
+        QCOMPARE(drives->currentIndex(), before);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("The file %1 holds no disc").arg(notes)), qPrintable(boxes.texts[0]));
+        pick(cue);
+        QCOMPARE(drives->currentData().toString(), cue);
+        QCOMPARE(drives->currentText(), QStringLiteral("image.cue"));
+        QCOMPARE(drives->count() - 1, imageItem + 1); // before the item that adds images
+        QCOMPARE(Wiz()->Inputs().Drive, cue);
+
+        SetTracks({"One", "Two"});
+        Check("chkAutomaticallyAddTrackTime", true);
+        Layout(true, false, false);
+        FinishFromPage1();
+        QCOMPARE(Captions(WithCaption(Panel("pnlInsideCover"), QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")))),
+                 (QStringList{"3:05", "1:01"}));
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    // Every picture dialog (Insert image, the wizard's three buttons)
+    // offers "All pictures" first, with every kind the program reads, then
+    // the classic filters; the Windows metafiles only when they can be read.
+    void pictureDialogsOfferEveryReadableKind()
+    {
+        QList<QStringList> offered;
+        auto look = [&] {
+            TarvikTest::WhenModal<QFileDialog>(this, [&offered](QFileDialog *d) {
+                offered << d->nameFilters();
+                d->reject();
+            });
+        };
+        look();
+        Action(*w, "mnuInsertImage")->trigger();
+        StartNew();
+        for (const char *button : {"btnImageFront", "btnImageInside", "btnImageBack"}) {
+            look();
+            QTest::mouseClick(Field<QToolButton>(button), Qt::LeftButton);
+        }
+        QCOMPARE(offered.size(), 4);
+        const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+        for (const QStringList &filters : offered) {
+            QCOMPARE(filters, offered.first());
+            QVERIFY2(filters[0].startsWith(QStringLiteral("All pictures (")), qPrintable(filters[0]));
+            for (const char *kind : {"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.gif", "*.tif", "*.tiff", "*.webp"})
+                QVERIFY2(filters[0].contains(QLatin1String(kind) + QLatin1Char(' '))
+                             || filters[0].endsWith(QLatin1String(kind) + QLatin1Char(')')),
+                         kind);
+            QCOMPARE(filters.mid(1, 3), (QStringList{"JPEG Image File (*.jpg)", "JPEG Image File (*.jpeg)",
+                                                      "Bitmaps (*.bmp)"}));
+            QCOMPARE(filters.contains(QStringLiteral("Enhanced Metafiles (*.emf)")), readable.contains("emf"));
+            QCOMPARE(filters.contains(QStringLiteral("Metafiles (*.wmf)")), readable.contains("wmf"));
+            QCOMPARE(filters[0].contains(QLatin1String("*.emf")), readable.contains("emf"));
+        }
     }
 
     // A source that knows the lengths, the year and the pictures hands them

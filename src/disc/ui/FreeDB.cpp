@@ -52,11 +52,13 @@ TfrmFreeDB::TfrmFreeDB(TWizardLinesTarget &wizard, QWidget *parent)
     new TCDDBClientWindows(CDDBFreeDB1);
 
     const TFreeDBSettings settings = ReadFreeDBSettings();
-    ui->eUserMail->setText(settings.UserName);
-    ui->eLocalCopy->setText(settings.LocalCopy);
     CDDBFreeDB1->CDDBServerName = settings.Server;
     CDDBFreeDB1->CDDBServerPort = settings.Port;
-    ui->chkSaveLocal->setChecked(settings.AutoSave);
+    // What was typed at the last Cancel in this run comes back.
+    const TFreeDBDraft &draft = FreeDBDraft();
+    ui->eUserMail->setText(draft.Kept ? draft.Boxes.UserMail : settings.UserName);
+    ui->eLocalCopy->setText(draft.Kept ? draft.Boxes.LocalCopy : settings.LocalCopy);
+    ui->chkSaveLocal->setChecked(draft.Kept ? draft.Boxes.SaveLocal : settings.AutoSave);
     const TMusicBrainzSettings musicBrainz = ReadMusicBrainzSettings();
     ui->eMusicBrainzServer->setText(musicBrainz.Server);
     ui->eCoverArtServer->setText(musicBrainz.ArtServer);
@@ -72,6 +74,10 @@ TfrmFreeDB::TfrmFreeDB(TWizardLinesTarget &wizard, QWidget *parent)
     connect(ui->btnRefreshServer, &QPushButton::clicked, this, &TfrmFreeDB::btnRefreshServerClick);
     connect(ui->btnCDDBFolder, &QPushButton::clicked, this, &TfrmFreeDB::btnCDDBFolderClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmFreeDB::btnCancelClick);
+    connect(ui->eUserMail, &QLineEdit::textChanged, this, &TfrmFreeDB::BoxesChanged);
+    connect(ui->eLocalCopy, &QLineEdit::textChanged, this, &TfrmFreeDB::BoxesChanged);
+    connect(ui->chkSaveLocal, &QCheckBox::toggled, this, &TfrmFreeDB::BoxesChanged);
+    connect(ui->cmbServers, &QComboBox::currentTextChanged, this, &TfrmFreeDB::BoxesChanged);
 }
 
 TfrmFreeDB::~TfrmFreeDB()
@@ -109,8 +115,10 @@ void TfrmFreeDB::showEvent(QShowEvent *event)
     if (FShown)
         return;
     FShown = true;
+    const TFreeDBDraft draft = FreeDBDraft();
     ui->cmbServers->clear();
-    ui->cmbServers->addItem(ServerText(CDDBFreeDB1->CDDBServerName, CDDBFreeDB1->CDDBServerPort));
+    ui->cmbServers->addItem(draft.Kept ? draft.Boxes.ServerText
+                                       : ServerText(CDDBFreeDB1->CDDBServerName, CDDBFreeDB1->CDDBServerPort));
     ui->cmbServers->setCurrentIndex(0);
 
     const QStringList drives = CDDBFreeDB1->ListCDDrives();
@@ -123,8 +131,62 @@ void TfrmFreeDB::showEvent(QShowEvent *event)
         // machines without a drive.
         ui->cmbCDDrives->addItem(Str(9055), DiscImageItem);
         ui->cmbCDDrives->setCurrentIndex(drives.isEmpty() ? -1 : 0);
+        // The disc images of the last Cancel, those still readable, and the
+        // choice made then.
+        if (draft.Kept) {
+            for (const QString &image : draft.DiscImages)
+                if (ReadToc(image).NumTracks > 0)
+                    AddDiscImageItem(image);
+            for (int i = 0; i < ui->cmbCDDrives->count(); ++i)
+                if (!draft.Selected.isEmpty() && SourceOfItem(i) == draft.Selected)
+                    ui->cmbCDDrives->setCurrentIndex(i);
+        }
     }
     cmbCDDrivesChange(ui->cmbCDDrives->currentIndex());
+}
+
+QString TfrmFreeDB::SourceOfItem(int index) const
+{
+    const int drive = ui->cmbCDDrives->itemData(index).toInt();
+    const TCDDrives &drives = CDDBFreeDB1->CDDrives();
+    return drive >= 0 && drive < drives.Count ? drives.Drives[drive].DevicePath : QString();
+}
+
+QString TfrmFreeDB::SelectedSource() const
+{
+    return SourceOfItem(ui->cmbCDDrives->currentIndex());
+}
+
+int TfrmFreeDB::AddDiscImageItem(const QString &path)
+{
+    const int drive = CDDBFreeDB1->AddDiscImage(path);
+    if (drive < 0)
+        return -1;
+    // Images go before the item that adds them, in the order chosen, shown
+    // by their path (an image has no adapter, target or unit).
+    const int item = ui->cmbCDDrives->count() - 1;
+    ui->cmbCDDrives->insertItem(item, QDir::toNativeSeparators(path), drive);
+    FDiscImages << path;
+    return item;
+}
+
+void TfrmFreeDB::KeepDraft()
+{
+    TFreeDBDraft &draft = FreeDBDraft();
+    draft.Kept = true;
+    draft.Boxes = {ui->eUserMail->text(), ui->eLocalCopy->text(), ui->chkSaveLocal->isChecked(),
+                   ui->cmbServers->currentText()};
+    draft.DiscImages = FDiscImages;
+    draft.Selected = SelectedSource();
+}
+
+void TfrmFreeDB::BoxesChanged()
+{
+    // A box corrected after a failed check makes the lookup possible again.
+    if (FAwaitingCorrection) {
+        FAwaitingCorrection = false;
+        ui->btnConnect->setEnabled(true);
+    }
 }
 
 void TfrmFreeDB::cmbCDDrivesChange(int index)
@@ -161,18 +223,14 @@ bool TfrmFreeDB::UseDiscImage(const QString &path)
 {
     QString reason;
     const TCDToc toc = ReadToc(path, &reason);
-    const int drive = toc.NumTracks > 0 ? CDDBFreeDB1->AddDiscImage(path) : -1;
-    if (drive < 0) {
+    const int item = toc.NumTracks > 0 ? AddDiscImageItem(path) : -1;
+    if (item < 0) {
         QString text = Str(9125).arg(QDir::toNativeSeparators(path));
         if (!reason.isEmpty())
             text += QLatin1Char('\n') + reason;
         MessageBoxes::ShowMessage(this, text);
         return false;
     }
-    // Images go before the item that adds them, in the order chosen, shown
-    // by their path (an image has no adapter, target or unit).
-    const int item = ui->cmbCDDrives->count() - 1;
-    ui->cmbCDDrives->insertItem(item, QDir::toNativeSeparators(path), drive);
     ui->cmbCDDrives->setCurrentIndex(item);
     return true;
 }
@@ -206,6 +264,8 @@ void TfrmFreeDB::btnConnectClick()
     ui->btnConnect->setEnabled(false);
     if (ValidateSettings())
         CDDBFreeDB1->QueryDisc();
+    else
+        FAwaitingCorrection = true; // until a box changes
 }
 
 void TfrmFreeDB::btnRefreshServerClick()
@@ -240,6 +300,7 @@ void TfrmFreeDB::btnCDDBFolderClick()
 
 void TfrmFreeDB::btnCancelClick()
 {
+    KeepDraft();
     CDDBFreeDB1->Abort();
     QDialog::reject();
 }
@@ -248,6 +309,7 @@ void TfrmFreeDB::reject()
 {
     // Escape, the frame's close button: a client at work stops at once, an
     // idle connection says goodbye.
+    KeepDraft();
     const bool idle = CDDBFreeDB1->Operation() == TCDDBFreeDB::TOperation::Idle && !CDDBFreeDB1->Busy();
     if (idle && CDDBFreeDB1->Connected())
         CDDBFreeDB1->Disconnect();
@@ -296,6 +358,9 @@ void TfrmFreeDB::CDDBFreeDB1ReadDiscInfo()
     titles.Artist = disc.Artist;
     titles.Title = disc.Title;
     titles.HasArtistTitle = true;
+    // The disc the titles came from gives the wizard its track times.
+    titles.DiscSource = SelectedSource();
+    FreeDBDraft() = TFreeDBDraft{};
     FWizard.ReceiveTitles(titles);
     emit DiscHandedOver();
     done(QDialog::Accepted);

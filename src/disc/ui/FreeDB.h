@@ -9,11 +9,15 @@
 //     connect(&dialog, &TfrmFreeDB::DiscHandedOver, this, &QDialog::accept);
 //     dialog.exec();
 //
-// "Get the CD info" works once per opening. The client lives as long as the
+// "Get the CD info" works once per opening; after a failed check of the
+// boxes it works again once a box has changed. What the boxes and the drive
+// list hold when the window is cancelled comes back at the next opening in
+// this run (FreeDBDraft). The client lives as long as the
 // window and is deleted with deleteLater() after it, never from inside one
 // of its own signals.
 
 #include <QDialog>
+#include <QStringList>
 
 class TCDDBFreeDB;
 class TWizardLinesTarget;
@@ -42,6 +46,9 @@ public:
     void btnRefreshServerClick();
     void btnCDDBFolderClick();
     void btnCancelClick();
+    // The device or disc image of the drive list's selected item (empty for
+    // the "Disc image..." item).
+    QString SelectedSource() const;
 
 signals:
     // A disc read has gone to the wizard; this window closes right after.
@@ -55,6 +62,10 @@ protected:
 
 private:
     void LocalizeForm();
+    QString SourceOfItem(int index) const;
+    int AddDiscImageItem(const QString &path);
+    void KeepDraft();
+    void BoxesChanged();
     void ChooseDiscImage();
     void CDDBFreeDB1Error();
     void CDDBFreeDB1ListCDDBServers();
@@ -67,4 +78,6 @@ private:
     bool FShown = false;
     int FLastDrive = -1;
     int FErrorsShown = 0;
+    bool FAwaitingCorrection = false;
+    QStringList FDiscImages;
 };

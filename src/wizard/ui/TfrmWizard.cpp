@@ -5,6 +5,7 @@
 #include "CoverBuilder.h"
 #include "MessageBoxes.h"
 #include "PlainText.h"
+#include "PictureDialog.h"
 #include "TVKRegistry.h"
 #include "TfrmCreatingDialog.h"
 #include "VelImgUtils.h"
@@ -15,6 +16,7 @@
 #include "uResource.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -29,6 +31,9 @@
 using WizardFields::PreviewSide;
 
 namespace {
+
+// The drive list's last item, which adds a disc image, carries this role.
+constexpr int DiscImageItemRole = Qt::UserRole + 1;
 
 // The wizard as the track-list window sees it.
 class TWizardBoxes : public TWizardLinesTarget {
@@ -87,6 +92,7 @@ TfrmWizard::TfrmWizard(TCoverBuilder &builder, QWidget *parent)
     connect(ui->btnBack, &QPushButton::clicked, this, &TfrmWizard::btnBackClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmWizard::btnCancelClick);
     connect(ui->btnCDDB, &QPushButton::clicked, this, &TfrmWizard::btnCDDBClick);
+    connect(ui->cmbCDDrive, &QComboBox::activated, this, &TfrmWizard::cmbCDDriveActivated);
     connect(ui->txtCDTracks, &QPlainTextEdit::textChanged, this, [this] {
         ui->lblTracksNr->setText(QString::number(TrackLinesOfText(ui->txtCDTracks->toPlainText()).size()));
     });
@@ -367,25 +373,73 @@ void TfrmWizard::FillDrives()
     TCDDrives drives;
     EnumerateCDDrives(drives);
     const QStringList lines = ListCDDrives(drives);
+    const QSignalBlocker blocker(ui->cmbCDDrive);
     for (int i = 0; i < lines.size() && i < drives.Count; ++i)
         ui->cmbCDDrive->addItem(lines[i], drives.Drives[i].DevicePath);
-    ui->cmbCDDrive->setCurrentIndex(ui->cmbCDDrive->count() > 0 ? 0 : -1);
+    // Beyond the drives: a disc image (a rip kept as cue/bin, a machine
+    // without a drive) gives the times as a disc does.
+    ui->cmbCDDrive->addItem(Str(9055));
+    ui->cmbCDDrive->setItemData(ui->cmbCDDrive->count() - 1, true, DiscImageItemRole);
+    ui->cmbCDDrive->setCurrentIndex(drives.Count > 0 ? 0 : -1);
+    FLastDrive = ui->cmbCDDrive->currentIndex();
+}
+
+bool TfrmWizard::IsDiscImageItem(int index) const
+{
+    return index >= 0 && ui->cmbCDDrive->itemData(index, DiscImageItemRole).toBool();
 }
 
 void TfrmWizard::SelectDrive(const QString &source)
 {
     // A disc image is not among the drives: it joins the list under its
-    // file name, with its path behind it.
+    // file name, with its path behind it, before the item that adds images.
     int index = ui->cmbCDDrive->findData(source);
     if (index < 0) {
-        ui->cmbCDDrive->addItem(QFileInfo(source).fileName(), source);
         index = ui->cmbCDDrive->count() - 1;
+        ui->cmbCDDrive->insertItem(index, QFileInfo(source).fileName(), source);
+        ui->cmbCDDrive->setItemData(index, QDir::toNativeSeparators(source), Qt::ToolTipRole);
     }
     ui->cmbCDDrive->setCurrentIndex(index);
+    FLastDrive = index;
+}
+
+void TfrmWizard::cmbCDDriveActivated(int index)
+{
+    if (IsDiscImageItem(index)) {
+        ChooseDiscImage();
+        return;
+    }
+    FLastDrive = index;
+}
+
+void TfrmWizard::ChooseDiscImage()
+{
+    QFileDialog dialog(this, Str(9060), QDir::homePath(), Str(9065));
+    dialog.setObjectName(QStringLiteral("dlgDiscImage"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString file = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (!file.isEmpty()) {
+        QString reason;
+        if (ReadToc(file, &reason).NumTracks > 0) {
+            SelectDrive(file);
+            return;
+        }
+        QString text = Str(9125).arg(QDir::toNativeSeparators(file));
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        MessageBoxes::ShowMessage(this, text);
+    }
+    // Nothing chosen: the drive chosen before stays.
+    ui->cmbCDDrive->setCurrentIndex(FLastDrive);
 }
 
 QString TfrmWizard::CurrentDiscSource() const
 {
+    // The item that adds disc images is no drive.
+    const int drive = ui->cmbCDDrive->currentIndex();
+    if (IsDiscImageItem(drive))
+        return {};
     const QString device = ui->cmbCDDrive->currentData().toString();
     return device.isEmpty() ? ui->cmbCDDrive->currentText() : device;
 }
@@ -446,16 +500,7 @@ QString TfrmWizard::ChoosePicture(const QString &startDir)
 {
     if (PictureChooser)
         return PictureChooser(startDir);
-    QFileDialog dialog(this, QStringLiteral("Apri un'immagine"), startDir);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("All (*.jpg *.jpeg *.bmp *.emf *.wmf)"),
-                           QStringLiteral("JPEG Image File (*.jpg)"), QStringLiteral("JPEG Image File (*.jpeg)"),
-                           QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Enhanced Metafiles (*.emf)"),
-                           QStringLiteral("Metafiles (*.wmf)")});
-    dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChoosePictureFiles(this, QStringLiteral("Apri un'immagine"), startDir, false).value(0);
 }
 
 void TfrmWizard::ImageClick(int which)

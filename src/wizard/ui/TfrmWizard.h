@@ -82,6 +82,9 @@ private:
     void NumberFormatEdited();
     void FillDrives();
     void SelectDrive(const QString &source);
+    bool IsDiscImageItem(int index) const;
+    void cmbCDDriveActivated(int index);
+    void ChooseDiscImage();
     void SetPicture(int which, const QString &file);
     void EnableOwner();
     QString ChoosePicture(const QString &startDir);
@@ -93,4 +96,5 @@ private:
     bool FNewCover = true;
     // The tracks' lengths handed over with the titles; empty: the disc is read.
     QList<int> FTrackSeconds;
+    int FLastDrive = -1; // the drive list's item chosen before "Disc image..."
 };
