@@ -118,6 +118,8 @@ QString ValidateMusicBrainzServers(const QString &server, const QString &artServ
     settings.Server = musicBrainz;
     settings.ArtServer = coverArt;
     return {};
+}
+
 TFreeDBDraft &FreeDBDraft()
 {
     static TFreeDBDraft draft;
