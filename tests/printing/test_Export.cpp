@@ -177,7 +177,8 @@ private slots:
         QFETCH(QRectF, cut);
         QFETCH(QRectF, reach);
         TImagePrintJob job(Dpi);
-        TCoverPrinter printer(job, RedCovers(), Options(bleed, caseSize));
+        const TCoverDocument covers = RedCovers();
+        TCoverPrinter printer(job, covers, Options(bleed, caseSize));
         QCOMPARE(printer.PrintCover(TPrintKind(kind)).Status, TPrintOutcome::Printed);
         const QImage &page = job.Jobs()[0].Pages[0];
         // Portrait for single covers: the corner at the margins (0.5, 0.6
@@ -196,7 +197,8 @@ private slots:
     void caseSizeMovesTheGuides()
     {
         TImagePrintJob job(Dpi);
-        TCoverPrinter printer(job, RedCovers(), Options(0, true, true));
+        const TCoverDocument covers = RedCovers();
+        TCoverPrinter printer(job, covers, Options(0, true, true));
         QCOMPARE(printer.PrintCover(pkFront).Status, TPrintOutcome::Printed);
         // Guides move the layout 0.3 in further in and stand 0.1 to 0.3 in
         // off the cut's corners.
@@ -492,12 +494,13 @@ private slots:
         target.Format = TExportFormat::Png;
         target.FileName = dir.filePath(QStringLiteral("kept-1.svg"));
         bool aborted = false;
+        const TCoverDocument empty = EmptyDocument();
         outcome = ExportPages(target, [&](TPrintJob &job) {
             job.BetweenSteps = [&job, &aborted] {
                 aborted = true;
                 job.AbortJob();
             };
-            return TCoverPrinter(job, EmptyDocument(), Options()).PrintCover(pkFront);
+            return TCoverPrinter(job, empty, Options()).PrintCover(pkFront);
         });
         QVERIFY(aborted);
         QCOMPARE(outcome.Status, TPrintOutcome::Aborted);
