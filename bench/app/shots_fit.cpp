@@ -5,6 +5,7 @@
 #include "StartupLayout.h"
 #include "TTarvikApplication.h"
 #include "BenchApp.h"
+#include "TTextBox.h"
 #include "TfrmTarvik.h"
 #include "VelCDImageElement.h"
 
