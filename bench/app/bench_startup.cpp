@@ -39,7 +39,7 @@ int Child(int argc, char *argv[])
     StartLanguage();
     auto w = std::make_unique<TfrmTarvik>();
     w->show();
-    TTarvikApplication::ScheduleFirstRunSetup(w.get());
+    TTarvikApplication::ScheduleFirstRunSetup(*w);
     while (w->FFirstActivation)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     std::printf("active\n");

@@ -2,6 +2,7 @@
 
 #include "ExceptionLog.h"
 #include "TVKRegistry.h"
+#include "TfrmTarvik.h"
 
 #include "MessageBoxes.h"
 #include "PlainText.h"
@@ -56,13 +57,15 @@ void TTarvikApplication::ApplicationEvents1Exception(const QString &message)
     MessageBoxes::ShowError(activeWindow(), message);
 }
 
-void TTarvikApplication::ScheduleFirstRunSetup(QObject *context)
+void TTarvikApplication::ScheduleFirstRunSetup(TfrmTarvik &window)
 {
-    QTimer::singleShot(0, context, [] {
-        try {
-            TVKRegistry::FirstRunSetup();
-        } catch (const std::exception &e) {
-            ApplicationEvents1Exception(QString::fromUtf8(e.what()));
-        }
-    });
+    QObject::connect(&window, &TfrmTarvik::FirstActivated, &window, [&window] {
+        QTimer::singleShot(0, &window, [] {
+            try {
+                TVKRegistry::FirstRunSetup();
+            } catch (const std::exception &e) {
+                ApplicationEvents1Exception(QString::fromUtf8(e.what()));
+            }
+        });
+    }, Qt::SingleShotConnection);
 }

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+class TfrmTarvik;
+
 class TTarvikApplication : public QApplication
 {
     Q_OBJECT
@@ -23,8 +25,8 @@ public:
     static void ApplicationEvents1Exception(const QString &message);
     // Writes the log line only; the caller tells the user in its own words.
     static void LogError(const QString &message);
-    // The first start's file-type registration, run once the event loop
-    // takes over (after the window shows); an error reaches the user as any
+    // The first start's file-type registration, run once the window is up
+    // (after its first activation's steps); an error reaches the user as any
     // other does.
-    static void ScheduleFirstRunSetup(QObject *context);
+    static void ScheduleFirstRunSetup(TfrmTarvik &window);
 };

@@ -230,6 +230,7 @@ void TfrmTarvik::FormActivate()
         if (dot >= 0 && name.mid(dot) == QLatin1String(".tvk"))
             OpenDocument(path);
     }
+    emit FirstActivated();
 }
 
 void TfrmTarvik::FormResize()

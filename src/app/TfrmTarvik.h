@@ -58,6 +58,12 @@ public:
     explicit TfrmTarvik(const QStringList &arguments = {}, QWidget *parent = nullptr);
     ~TfrmTarvik() override;
 
+signals:
+    // The first activation's steps are done: the window is up and ready.
+    void FirstActivated();
+
+public:
+
     // --- document state -------------------------------------------------
     float FZoom = 0.9f;
     QString FCurrentFile;

@@ -27,6 +27,6 @@ int main(int argc, char *argv[])
     window.show();
     // The first start registers the file types once the window is up; the
     // desktop refreshes its caches on its own time.
-    TTarvikApplication::ScheduleFirstRunSetup(&window);
+    TTarvikApplication::ScheduleFirstRunSetup(window);
     return app.exec();
 }
