@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(status, 0);
             QVERIFY2(out.contains(QStringLiteral("Saved: ") + entry), qPrintable(out));
             QVERIFY(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
-            QVERIFY(ReadBytes(entry).contains("DISCID=8608460b\r\n"));
+            QVERIFY(ReadBytes(entry).contains("DISCID=8608460b\n")); // the line ends of a folder without entries
         } else {
             QCOMPARE(status, 1);
             QVERIFY2(errText.contains(err) && errText.contains(QLatin1String("not saved")), qPrintable(errText));

@@ -758,8 +758,9 @@ private slots:
         Check("chkAutomaticallyAddTrackTime", true);
         Layout(true, false, false);
         FinishFromPage1();
-        QCOMPARE(Captions(WithCaption(Panel("pnlInsideCover"), QRegularExpression(QStringLiteral("^\\d+:\\d\\d$")))),
-                 (QStringList{"3:05", "1:01"}));
+        // the times after a tab in the inside cover's track list
+        QCOMPARE(Captions(WithCaption(Panel("pnlInsideCover"), QRegularExpression(QStringLiteral("One")))),
+                 QStringList{QStringLiteral("1 - One\t3:05\n2 - Two\t1:01")});
         QCOMPARE(boxes.texts.size(), 1);
     }
 
