@@ -7,6 +7,7 @@
 #include "TTarvikApplication.h"
 #include "TestSupport.h"
 #include "TTextBox.h"
+#include "TVKRegistry.h"
 #include "TfrmTarvik.h"
 
 #include <QAction>
@@ -38,7 +39,9 @@ inline std::unique_ptr<TfrmTarvik> makeWindow(QSize screen = QSize(1024, 768), c
 {
     StartupLayout::SetScreenSizeOverride(screen);
     // each window starts as on a first start, not where the last one closed
-    QSettings().remove(QStringLiteral("Preferences/WindowPlace"));
+    // (a settings file a test made unusable, a pipe say, is not opened)
+    if (TVKRegistry::UnusableSettingsFileReason(TVKRegistry::SettingsFilePath()).isEmpty())
+        QSettings().remove(QStringLiteral("Preferences/WindowPlace"));
     auto w = std::make_unique<TfrmTarvik>(args);
     w->show();
     if (!QTest::qWaitFor([&] { return !w->FFirstActivation; }))
