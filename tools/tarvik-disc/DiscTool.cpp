@@ -153,6 +153,34 @@ bool CopyPicture(const QString &picture, const QString &folder, const QString &b
     return true;
 }
 
+// --timeout (the connection and each reply; the whole exchange three times
+// as long) and --choose, alike for both kinds of lookup. False, with the
+// reason on err, for a value out of range.
+template <class TClient>
+bool TakeTimeoutAndChoice(const QCommandLineParser &parser, QTextStream &err, TClient &client, int &choose)
+{
+    if (parser.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        const double seconds = parser.value(QStringLiteral("timeout")).toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 3600) {
+            err << "--timeout needs a number of seconds (up to 3600)\n";
+            return false;
+        }
+        const int ms = qMax(1, int(seconds * 1000));
+        client.ConnectTimeout = client.ReplyTimeout = ms;
+        client.ExchangeTimeout = 3 * ms;
+    }
+    if (parser.isSet(QStringLiteral("choose"))) {
+        bool ok = false;
+        choose = parser.value(QStringLiteral("choose")).toInt(&ok);
+        if (!ok || choose < 1) {
+            err << "--choose needs a match number from 1\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 int MusicBrainzLookup(const QString &source, const QCommandLineParser &parser, QTextStream &out, QTextStream &err)
 {
     const TFreeDBSettings settings = ReadFreeDBSettings();
@@ -173,26 +201,9 @@ int MusicBrainzLookup(const QString &source, const QCommandLineParser &parser, Q
     client.Contact = parser.isSet(QStringLiteral("user")) ? parser.value(QStringLiteral("user")) : settings.UserName;
     if (client.Contact.isEmpty())
         client.Contact = qEnvironmentVariable("USER", QStringLiteral("tarvik")) + QStringLiteral("@localhost");
-    if (parser.isSet(QStringLiteral("timeout"))) {
-        bool ok = false;
-        const double seconds = parser.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || !(seconds > 0) || seconds > 3600) {
-            err << "--timeout needs a number of seconds (up to 3600)\n";
-            return Usage;
-        }
-        const int ms = qMax(1, int(seconds * 1000));
-        client.ConnectTimeout = client.ReplyTimeout = ms;
-        client.ExchangeTimeout = 3 * ms;
-    }
     int choose = 1;
-    if (parser.isSet(QStringLiteral("choose"))) {
-        bool ok = false;
-        choose = parser.value(QStringLiteral("choose")).toInt(&ok);
-        if (!ok || choose < 1) {
-            err << "--choose needs a match number from 1\n";
-            return Usage;
-        }
-    }
+    if (!TakeTimeoutAndChoice(parser, err, client, choose))
+        return Usage;
     TCDToc toc;
     if (!ReadDisc(source, toc, err))
         return Failed;
@@ -301,26 +312,9 @@ int Lookup(const QString &source, const QCommandLineParser &parser, QTextStream 
         err << "--save needs --local FOLDER\n";
         return Usage;
     }
-    if (parser.isSet(QStringLiteral("timeout"))) {
-        bool ok = false;
-        const double seconds = parser.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || !(seconds > 0) || seconds > 3600) {
-            err << "--timeout needs a number of seconds (up to 3600)\n";
-            return Usage;
-        }
-        const int ms = qMax(1, int(seconds * 1000));
-        client.ConnectTimeout = client.ReplyTimeout = ms;
-        client.ExchangeTimeout = 3 * ms;
-    }
     int choose = 1;
-    if (parser.isSet(QStringLiteral("choose"))) {
-        bool ok = false;
-        choose = parser.value(QStringLiteral("choose")).toInt(&ok);
-        if (!ok || choose < 1) {
-            err << "--choose needs a match number from 1\n";
-            return Usage;
-        }
-    }
+    if (!TakeTimeoutAndChoice(parser, err, client, choose))
+        return Usage;
 
     TCDToc toc;
     if (!ReadDisc(source, toc, err))
