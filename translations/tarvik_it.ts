@@ -2392,5 +2392,40 @@
             <comment>10610</comment>
             <translation>&amp;Modifiche che Annulla può disfare (da 3 a 100):</translation>
         </message>
+        <message>
+            <source>C&amp;urve:</source>
+            <comment>12100</comment>
+            <translation>C&amp;urva:</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <comment>12101</comment>
+            <translation>Nessuna</translation>
+        </message>
+        <message>
+            <source>Along the top of the disc</source>
+            <comment>12102</comment>
+            <translation>Lungo il bordo superiore del disco</translation>
+        </message>
+        <message>
+            <source>Along the bottom of the disc</source>
+            <comment>12103</comment>
+            <translation>Lungo il bordo inferiore del disco</translation>
+        </message>
+        <message>
+            <source>&amp;Distance:</source>
+            <comment>12104</comment>
+            <translation>&amp;Distanza:</translation>
+        </message>
+        <message>
+            <source>Lets a text on the round label follow the disc's rim</source>
+            <comment>12105</comment>
+            <translation>Fa seguire a un testo dell'etichetta rotonda il bordo del disco</translation>
+        </message>
+        <message>
+            <source>From the disc's centre to the text's outer edge</source>
+            <comment>12106</comment>
+            <translation>Dal centro del disco al bordo esterno del testo</translation>
+        </message>
     </context>
 </TS>

@@ -304,8 +304,11 @@ public:
     enum class TPanelField {
         Text, FontName, FontSize, FontColor, Bold, Italic, Underline, Strikeout,
         Angle0, Angle90, Angle180, Angle270, Transparent, BackColor,
-        LineAlignment, LineSpacing, BoxSize, ShrinkToFit,
+        LineAlignment, LineSpacing, BoxSize, ShrinkToFit, Curve, CurveRadius,
     };
+    // The curve the panel shows for a text; the fields that a curve rules
+    // out (the angle, the position) are disabled while the text is curved.
+    void ShowCurveProperties(const TVelRotateLabel *element);
     // The block layout the panel shows (for a new text, and to apply).
     TTextBlock PanelBlock() const;
     void ShowBlockProperties(const TTextBlock &block);
@@ -369,6 +372,8 @@ public:
     // spacing, the box (0: as the lines need) and Shrink to fit.
     QToolButton *btnLinesLeft = nullptr, *btnLinesCenter = nullptr, *btnLinesRight = nullptr;
     TVelWinSpinEdit *SpinLineSpacing = nullptr;
+    TVelWinSpinEdit *SpinCurveRadius = nullptr;
+    QComboBox *cmbCurve = nullptr;
     TVelWinSpinEdit *SpinBoxWidth = nullptr, *SpinBoxHeight = nullptr;
     QCheckBox *chkShrinkToFit = nullptr;
     TVelFontCombo *cmbFontName = nullptr;
@@ -401,6 +406,7 @@ private:
     // Text page
     QLabel *lblText = nullptr, *lblBackGround = nullptr;
     QLabel *lblLineSpacing = nullptr, *lblBoxWidth = nullptr, *lblBoxHeight = nullptr;
+    QLabel *lblCurve = nullptr, *lblCurveRadius = nullptr;
     QGroupBox *grpTextBox = nullptr;
     // Enter went down in the text box without Ctrl or Shift: its release
     // moves the next text one line down.

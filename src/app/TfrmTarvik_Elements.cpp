@@ -121,8 +121,10 @@ void TfrmTarvik::btnInsertTextClick()
         ReportError(QString::fromUtf8(e.what()));
         return;
     }
-    if (InsertTextElement(r))
+    if (TVelRotateLabel *e = InsertTextElement(r)) {
+        ShowCurveProperties(e); // a text on the label may be curved
         Modified = true;
+    }
 }
 
 void TfrmTarvik::ReadTextPanel(TTextElementRecord &r)

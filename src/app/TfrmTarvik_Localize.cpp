@@ -56,6 +56,7 @@ void TfrmTarvik::LocalizeMainWindow()
         {mnuAbout, 630}, {mnuPopCut, 205}, {mnuPopCopy, 210}, {mnuPopPaste, 215},
         {lblText, 1510}, {lblLineSpacing, 10800}, {grpTextBox, 10805}, {lblBoxWidth, 2110},
         {lblBoxHeight, 2120}, {chkShrinkToFit, 10810}, {grpFont, 1520}, {lblAngle, 1530}, {lblBackGround, 1540}, {chkTransparent, 1550},
+        {lblCurve, 12100}, {lblCurveRadius, 12104},
         {grpPosition, 1900}, {lblImageName, 2010}, {lblFit, 2020}, {grpPictureSize, 2100},
         {lblImgWidth, 2110}, {lblimgHeight, 2120}, {chkProportions, 2130}, {btnBackToOriginalSize, 2140},
         {colorLabels[0], 2310}, {colorLabels[1], 2320}, {colorLabels[2], 2330}, {colorLabels[3], 2340},
@@ -86,7 +87,7 @@ void TfrmTarvik::LocalizeMainWindow()
         {rb90, 1780}, {rb180, 1780}, {rb270, 1780}, {chkTransparent, 1800}, {shBackColor, 1810},
         {cmbApplyStyle, 1820}, {btnLinesLeft, 10815}, {btnLinesCenter, 10820}, {btnLinesRight, 10825},
         {SpinLineSpacing, 10830}, {chkShrinkToFit, 10835}, {txtImageName, 2200}, {btnChangeImage, 2205}, {cmbFitTo, 2210},
-        {chkProportions, 2240}, {btnBackToOriginalSize, 2250},
+        {chkProportions, 2240}, {btnBackToOriginalSize, 2250}, {cmbCurve, 12105}, {SpinCurveRadius, 12106},
     };
     for (const Caption &h : widgetHints) {
         auto *w = static_cast<QWidget *>(h.target);
@@ -102,6 +103,12 @@ void TfrmTarvik::LocalizeMainWindow()
     pagCover->setTabText(pagCover->indexOf(TabInsideCover), Str(2510));
     pagCover->setTabText(pagCover->indexOf(tabBackCover), Str(2520));
     pagCover->setTabText(pagCover->indexOf(TabLabel), Str(2525));
+
+    const int curve = cmbCurve->currentIndex();
+    cmbCurve->clear();
+    for (int id = 12101; id <= 12103; ++id)
+        cmbCurve->addItem(Str(id));
+    cmbCurve->setCurrentIndex(curve < 0 ? 0 : curve);
 
     // The fit list is refilled in its fixed order, whatever it showed before.
     const int fit = cmbFitTo->currentIndex();

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -63,6 +64,34 @@ void TfrmTarvik::ShowTextProperties(TVelRotateLabel *e)
     ShowBlockProperties(e->Block());
     SpinX->setValueSilently(UseInches ? e->XPosInches() : e->XPosCm());
     SpinY->setValueSilently(UseInches ? e->YPosInches() : e->YPosCm());
+    ShowCurveProperties(e);
+}
+
+void TfrmTarvik::ShowCurveProperties(const TVelRotateLabel *e)
+{
+    const QScopedValueRollback<bool> updating(PanelUpdating, true);
+    // only a text on the round label can follow the rim
+    const float disc = e ? e->DiscDiameter() : 0.0f;
+    const TTextCurve c = e && disc > 0 ? e->Curve() : TTextCurve{};
+    cmbCurve->setCurrentIndex(int(c.Kind));
+    cmbCurve->setEnabled(disc > 0);
+    lblCurve->setEnabled(disc > 0);
+    const bool curved = c.IsCurved();
+    const auto unit = [this](float inches) { return double(UseInches ? inches : InchesToCm(inches)); };
+    SpinCurveRadius->setSingleStep(UseInches ? 0.02 : 0.05);
+    SpinCurveRadius->setMinValue(unit(TTextCurve::MinRadiusInches));
+    SpinCurveRadius->setMaxValue(unit(TTextCurve::MaxRadiusInches));
+    // straight: the distance a curve would take on this label
+    SpinCurveRadius->setValueSilently(unit(CurveRadiusInches(c, disc > 0 ? disc : CoverSettings.OuterDiameter)));
+    SpinCurveRadius->setEnabled(curved);
+    lblCurveRadius->setEnabled(curved);
+    // a curved text has no angle of its own, and the curve places it
+    for (QWidget *w : std::initializer_list<QWidget *>{lblAngle, rb0, rb90, rb180, rb270})
+        w->setEnabled(!curved);
+    if (Selection().size() <= 1) {
+        SpinX->setEnabled(!curved);
+        SpinY->setEnabled(!curved);
+    }
 }
 
 void TfrmTarvik::ShowBlockProperties(const TTextBlock &b)
@@ -232,8 +261,28 @@ void TfrmTarvik::RepaintElement(TPanelField field)
             t->SetBlock(b);
             break;
         }
+        case TPanelField::Curve:
+        case TPanelField::CurveRadius: {
+            if (t->DiscDiameter() <= 0)
+                break; // a text elsewhere stays straight
+            TTextCurve c = t->Curve();
+            if (field == TPanelField::Curve) {
+                const auto kind = TCurveKind(std::clamp(cmbCurve->currentIndex(), 0, int(ckBottom)));
+                if (kind != c.Kind) {
+                    c.Kind = kind;
+                    c.TurnDegrees = 0; // centred on the top or the bottom
+                }
+            } else {
+                const auto v = float(SpinCurveRadius->value());
+                c.RadiusInches = UseInches ? v : CmToInches(v);
+            }
+            t->SetCurve(c);
+            break;
+        }
         }
     }
+    if ((field == TPanelField::Curve || field == TPanelField::CurveRadius) && !texts.isEmpty())
+        ShowCurveProperties(texts.first());
     if (HasSelection()) {
         // the handle follows the new size of what it holds
         const QList<QWidget *> held = Selection();

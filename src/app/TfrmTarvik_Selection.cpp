@@ -69,6 +69,7 @@ void TfrmTarvik::pnlFrontCoverClick()
     SpinY->setEnabled(true);
     setPanelEnabled(TabImage, true);
     setPanelEnabled(tabText, true);
+    ShowCurveProperties(nullptr);
 }
 
 void TfrmTarvik::VelRotateLabelMouseDown(QWidget *element, Qt::MouseButton, Qt::KeyboardModifiers shift)

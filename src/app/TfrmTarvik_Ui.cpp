@@ -327,6 +327,27 @@ QWidget *TfrmTarvik::createTextPage()
     angles->addWidget(rb270, 1, 1);
     v->addLayout(angles);
 
+    // along the round label's rim
+    auto *curve = new QGridLayout;
+    curve->setSpacing(4);
+    lblCurve = new QLabel(page);
+    lblCurve->setObjectName(QStringLiteral("lblCurve"));
+    cmbCurve = new QComboBox(page);
+    cmbCurve->setObjectName(QStringLiteral("cmbCurve"));
+    lblCurve->setBuddy(cmbCurve);
+    lblCurveRadius = new QLabel(page);
+    lblCurveRadius->setObjectName(QStringLiteral("lblCurveRadius"));
+    SpinCurveRadius = new TVelWinSpinEdit(page);
+    SpinCurveRadius->setObjectName(QStringLiteral("SpinCurveRadius"));
+    SpinCurveRadius->setDecimals(2);
+    lblCurveRadius->setBuddy(SpinCurveRadius);
+    curve->addWidget(lblCurve, 0, 0);
+    curve->addWidget(cmbCurve, 0, 1);
+    curve->addWidget(lblCurveRadius, 1, 0);
+    curve->addWidget(SpinCurveRadius, 1, 1);
+    curve->setColumnStretch(1, 1);
+    v->addLayout(curve);
+
     auto *back = new QHBoxLayout;
     lblBackGround = new QLabel(page);
     lblBackGround->setObjectName(QStringLiteral("lblBackGround"));
@@ -572,6 +593,8 @@ void TfrmTarvik::connectWidgets()
     connect(SpinBoxWidth, &TVelWinSpinEdit::changed, this, [this] { RepaintElement(F::BoxSize); });
     connect(SpinBoxHeight, &TVelWinSpinEdit::changed, this, [this] { RepaintElement(F::BoxSize); });
     connect(chkShrinkToFit, &QCheckBox::clicked, this, [this] { RepaintElement(F::ShrinkToFit); });
+    connect(cmbCurve, &QComboBox::activated, this, [this] { RepaintElement(F::Curve); });
+    connect(SpinCurveRadius, &TVelWinSpinEdit::changed, this, [this] { RepaintElement(F::CurveRadius); });
     connect(shColor, &TVelPickColor::changed, this, [this] { RepaintElement(F::FontColor); });
     connect(shBackColor, &TVelPickColor::changed, this, [this] { RepaintElement(F::BackColor); });
     connect(SpinX, &TVelWinSpinEdit::changed, this, &TfrmTarvik::SpinXChange);

@@ -3,6 +3,8 @@
 
 #include "TfrmTarvik.h"
 
+#include "VelRotateLabel.h"
+
 #include "TTextBox.h"
 
 #include "SurfaceGeometry.h"
@@ -45,6 +47,7 @@ void TfrmTarvik::DisegnaCopertina(TSurfacePanel *panel, TShape *shadow, TViewFit
         panel->innerCircle()->setGeometry(layout.InnerOffset, layout.InnerOffset, layout.InnerCircle,
                                           layout.InnerCircle);
         panel->outerCircle()->setGeometry(0, 0, layout.OuterCircle, layout.OuterCircle);
+        SetLabelDiscDiameter(panel, width);
     }
 
     // A surface that does not fit the view makes the view zoom out, step by

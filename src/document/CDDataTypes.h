@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "TextBlock.h"
+#include "TextCurve.h"
 
 #include <array>
 #include <cstdint>
@@ -87,6 +88,8 @@ struct TTextElementRecord {
     float SavedZoom = 0;
     // The layout of several lines; not in the record's bytes (see TextBlock.h).
     TTextBlock Block;
+    // Along the round label's rim; not in the record's bytes (TextCurve.h).
+    TTextCurve Curve;
 
     bool isUsed() const { return !Text.isEmpty(); }
     bool operator==(const TTextElementRecord &) const = default;

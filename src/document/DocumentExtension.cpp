@@ -14,6 +14,10 @@ namespace {
 constexpr char Magic[4] = {'T', 'V', 'K', 'u'};
 constexpr quint16 PlainVersion = 1;
 constexpr quint16 BlockVersion = 2;
+// A block with a curved text: the text entries are those of version 2 with
+// one more field. Older copies of the program do not read such a block and
+// show every text straight, by its record line.
+constexpr quint16 CurveVersion = 3;
 constexpr qsizetype HeaderBytes = 14;
 // The record fields the strings come from, in bytes of the code page.
 constexpr int RecordTextBytes = 255;
@@ -31,6 +35,7 @@ enum TBlockTag : quint8 {
     btLineSpacing = 2,
     btBox = 3,
     btShrink = 4,
+    btCurve = 5,
 };
 
 bool needsBlockVersion(const TTextElementRecord &t)
@@ -153,8 +158,12 @@ bool sameInRecord(const QString &record, int readCodePage, const QString &block,
 QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int codePage)
 {
     bool blocks = false;
-    for (const TTextElementRecord &t : texts)
+    bool curves = false;
+    for (const TTextElementRecord &t : texts) {
         blocks = blocks || (t.isUsed() && needsBlockVersion(t));
+        curves = curves || (t.isUsed() && SaneTextCurve(t.Curve).IsCurved());
+    }
+    blocks = blocks || curves;
     QByteArray payload;
     putU16(payload, quint16(codePage));
     auto entry = [&payload](TEntryKind kind, int slot, const QByteArray &data) {
@@ -170,13 +179,13 @@ QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int co
         QByteArray data;
         putString(data, cutUnits(t.Text, blocks ? MaxBlockTextChars : MaxTextChars).toUtf8());
         putString(data, cutUnits(t.FontName, MaxFontNameChars).toUtf8());
+        auto field = [&data](TBlockTag tag, const QByteArray &value) {
+            data.append(char(tag));
+            putU16(data, quint16(value.size()));
+            data.append(value);
+        };
         if (blocks && !t.Block.IsDefault()) {
             const TTextBlock b = SaneTextBlock(t.Block);
-            auto field = [&data](TBlockTag tag, const QByteArray &value) {
-                data.append(char(tag));
-                putU16(data, quint16(value.size()));
-                data.append(value);
-            };
             field(btAlignment, QByteArray(1, char(b.Alignment)));
             QByteArray v;
             putFloat(v, b.LineSpacing);
@@ -186,6 +195,12 @@ QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int co
             putFloat(v, b.BoxHeightInches);
             field(btBox, v);
             field(btShrink, QByteArray(1, char(b.ShrinkToFit ? 1 : 0)));
+        }
+        if (const TTextCurve c = SaneTextCurve(t.Curve); curves && c.IsCurved()) {
+            QByteArray v(1, char(c.Kind));
+            putFloat(v, c.TurnDegrees);
+            putFloat(v, c.RadiusInches);
+            field(btCurve, v);
         }
         entry(ekText, slot, data);
     }
@@ -199,7 +214,7 @@ QByteArray PackExtensionBlock(const TTexts &texts, const TImages &images, int co
     }
 
     QByteArray block(Magic, sizeof Magic);
-    putU16(block, blocks ? BlockVersion : PlainVersion);
+    putU16(block, curves ? CurveVersion : blocks ? BlockVersion : PlainVersion);
     putU32(block, quint32(payload.size()));
     putU32(block, crcOf(payload));
     block.append(payload);
@@ -212,7 +227,7 @@ int ApplyExtensionBlock(TTexts &texts, TImages &images, QByteArrayView block, in
     if (header.take(4) != QByteArrayView(Magic, sizeof Magic))
         return 0;
     const quint32 version = header.number(2);
-    if (version != PlainVersion && version != BlockVersion)
+    if (version != PlainVersion && version != BlockVersion && version != CurveVersion)
         return 0;
     const qsizetype length = header.number(4);
     const quint32 crc = header.number(4);
@@ -239,15 +254,17 @@ int ApplyExtensionBlock(TTexts &texts, TImages &images, QByteArrayView block, in
         if (kind == ekText && slot < TextSlotCount && !textTried[slot]) {
             textTried[slot] = true;
             TTextElementRecord &r = texts[slot];
-            const int maxText = version == BlockVersion ? MaxBlockTextChars : MaxTextChars;
+            const bool tagged = version != PlainVersion;
+            const int maxText = tagged ? MaxBlockTextChars : MaxTextChars;
             const std::optional<QString> text = data.utf8(qsizetype(maxText) * 3);
             const std::optional<QString> font = data.utf8(qsizetype(MaxFontNameChars) * 3);
             if (!text || !font || !r.isUsed() || text->isEmpty() || text->size() > maxText
                 || font->size() > MaxFontNameChars)
                 continue;
             TTextBlock block;
+            TTextCurve curve;
             bool whole = true;
-            if (version == BlockVersion) {
+            if (tagged) {
                 while (data.ok() && !data.atEnd()) {
                     const quint8 tag = quint8(data.number(1));
                     const qsizetype n = data.number(2);
@@ -264,6 +281,11 @@ int ApplyExtensionBlock(TTexts &texts, TImages &images, QByteArrayView block, in
                         block.BoxHeightInches = std::bit_cast<float>(value.number(4));
                     } else if (tag == btShrink && n == 1)
                         block.ShrinkToFit = value.number(1) != 0;
+                    else if (tag == btCurve && n == 9) {
+                        curve.Kind = TCurveKind(value.number(1));
+                        curve.TurnDegrees = std::bit_cast<float>(value.number(4));
+                        curve.RadiusInches = std::bit_cast<float>(value.number(4));
+                    }
                 }
                 whole = data.ok();
             } else {
@@ -277,6 +299,7 @@ int ApplyExtensionBlock(TTexts &texts, TImages &images, QByteArrayView block, in
             r.Text = *text;
             r.FontName = *font;
             r.Block = SaneTextBlock(block);
+            r.Curve = SaneTextCurve(curve);
             ++taken;
         } else if (kind == ekImage && slot < ImageSlotCount && !imageTried[slot]) {
             imageTried[slot] = true;

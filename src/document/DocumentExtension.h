@@ -9,26 +9,29 @@
 //
 // Layout, numbers little-endian:
 //    0   4  "TVKu"
-//    4   2  version: 1, or 2 when a text has several lines or a layout
+//    4   2  version: 1, or 2 when a text has several lines or a layout, or 3
+//           when a text follows the disc's rim
 //    6   4  payload length n
 //   10   4  CRC-32 of the payload
 //   14   n  payload: the code page (2 bytes) the record's strings were
 //           written in, then entries of kind (1 byte: 1 text slot, 2 image
 //           slot), slot (1 byte), data length m (2 bytes) and m data bytes:
-//             text:  text, font name; in version 2 then the text's
-//                    layout (TTextBlock) as tagged fields: tag (1 byte),
-//                    length (2 bytes), data:
+//             text:  text, font name; in versions 2 and 3 then the
+//                    text's layout (TTextBlock, TTextCurve) as tagged
+//                    fields: tag (1 byte), length (2 bytes), data:
 //                      1 alignment (1 byte), 2 line spacing (float),
 //                      3 box width and height in inches (2 floats),
-//                      4 shrink to fit (1 byte)
+//                      4 shrink to fit (1 byte),
+//                      5 curve: kind (1 byte), turn in degrees and
+//                        distance from the centre in inches (2 floats)
+//                        (version 3 only)
 //             image: picture path
 //           each string a length (2 bytes) and that many bytes of UTF-8,
 //           floats 32-bit IEEE.
-// A reader skips entries of a kind and fields of a tag it does not know, so
-// a later field (a curve along the rim) is one more tag. Version 1 is still
-// written when no text needs more, so older copies of the program keep
-// reading such files whole; they show a version 2 block's texts by their
-// record line.
+// A reader skips entries of a kind and fields of a tag it does not know.
+// The lowest version that holds the texts is written, so older copies of
+// the program keep reading such files whole; a copy that does not know a
+// block's version shows its texts by their record line, straight.
 //
 // The block is read as hostile input: every length is checked against what
 // is there and against the bounds below before anything is taken.

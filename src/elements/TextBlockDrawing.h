@@ -40,6 +40,10 @@ struct TTextDrawing {
     // Light one pixel up and left, then in Color on top.
     TTextStyle Relief = tsNone;
     QColor Light, Dark;
+    // Along the round label's rim (TextCurveDrawing.h draws it), on a disc
+    // of this diameter.
+    TTextCurve Curve;
+    float DiscDiameterInches = 0;
 };
 
 // The layout at the reference resolution (TextBlockReferencePpi).

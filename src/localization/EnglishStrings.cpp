@@ -473,6 +473,13 @@ static const QHash<int, QString> &englishTable()
         {10830, QStringLiteral("Distance from one line to the next, in lines")},
         {10835, QStringLiteral("Draw the lines smaller, down to 5 points, until they fit the box")},
         {10840, QStringLiteral("Ctrl+Enter: new line. Tab: the rest of the line to the right edge")},
+        {12100, QStringLiteral("C&urve:")},
+        {12101, QStringLiteral("None")},
+        {12102, QStringLiteral("Along the top of the disc")},
+        {12103, QStringLiteral("Along the bottom of the disc")},
+        {12104, QStringLiteral("&Distance:")},
+        {12105, QStringLiteral("Lets a text on the round label follow the disc's rim")},
+        {12106, QStringLiteral("From the disc's centre to the text's outer edge")},
         // MusicBrainz and the Cover Art Archive
         {11200, QStringLiteral("The MusicBrainz server's answer could not be read: it is not a list of releases.")},
         {11205, QStringLiteral("MusicBrainz lists the release \"%1\" without any disc.")},

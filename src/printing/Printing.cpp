@@ -6,6 +6,7 @@
 #include "PrintPictures.h"
 #include "RotatedText.h"
 #include "TextBlockDrawing.h"
+#include "TextCurveDrawing.h"
 #include "TVKRegistry.h"
 #include "TarvikError.h"
 #include "VelMeasureRoutines.h"
@@ -296,7 +297,9 @@ void TElementPrinter::PrintText(const TTextElementRecord &text, double across, d
     font.setUnderline(text.FontStyle & fbUnderline);
     font.setStrikeOut(text.FontStyle & fbStrikeout);
 
-    if (!IsBlockText(text.Text, text.Block)) {
+    const bool curved = text.SurfaceIndex == TSurfaceCode::RoundLabel && SaneTextCurve(text.Curve).IsCurved()
+                     && FSettings.OuterDiameter > 0;
+    if (!curved && !IsBlockText(text.Text, text.Block)) {
         font.setPixelSize(VelPrinterUtils::PrinterFontPixelSize(points, FJob.ResolutionY()));
         VelPrinterUtils::TCanvasText canvas;
         canvas.Font = font;
@@ -318,8 +321,23 @@ void TElementPrinter::PrintText(const TTextElementRecord &text, double across, d
     d.Color = ColorToQColor(text.FontColor);
     if (!text.Transparent)
         d.Background = ColorToQColor(text.BackColor);
-    const QPointF at(X(across), Y(down));
     const double ppiX = FJob.ResolutionX(), ppiY = FJob.ResolutionY();
+    if (curved) {
+        // The stored position is where the curved text's box begins on the
+        // label; the curve is drawn about the label's centre.
+        d.Curve = text.Curve;
+        d.DiscDiameterInches = FSettings.OuterDiameter;
+        const double radius = double(FSettings.OuterDiameter) / 2;
+        const QPointF centre(X(across - double(text.XPosInches) + radius), Y(down - double(text.YPosInches) + radius));
+        FJob.Draw([d, centre, ppiX, ppiY](QPainter &p) {
+            if (!p.isActive())
+                throw ETarvikError(VelPrinterUtils::RotatedTextError);
+            p.setRenderHint(QPainter::Antialiasing);
+            DrawCurvedText(p, d, centre, ppiX, ppiY);
+        });
+        return;
+    }
+    const QPointF at(X(across), Y(down));
     FJob.Draw([d, at, ppiX, ppiY](QPainter &p) {
         if (!p.isActive())
             throw ETarvikError(VelPrinterUtils::RotatedTextError);

@@ -893,6 +893,73 @@ private slots:
         QTest::keyClick(w->txtText, Qt::Key_Return);
         QVERIFY(!w->HasSelection());
     }
+
+    // As a new user: CD Label tab, Insert Text, a title, Alt+U, Down: the
+    // title bends along the top of the disc. Each change is one undo step;
+    // the angle and the position are the curve's while it is on; the curve
+    // goes through the clipboard and a file.
+    void titleAlongTheRim()
+    {
+        w->pagCover->setCurrentWidget(w->TabLabel);
+        QVERIFY(!w->cmbCurve->isEnabled()); // nothing selected
+        Action(*w, "mnuInsertText")->trigger();
+        w->txtText->setFocus();
+        w->txtText->selectAll();
+        QTest::keyClicks(w->txtText, QStringLiteral("Songs of the Rim"));
+        auto *t = qobject_cast<TVelRotateLabel *>(w->Selection().value(0));
+        QVERIFY(t);
+        QCOMPARE(t->parentWidget(), static_cast<QWidget *>(w->pnlRoundLabel));
+        QVERIFY(w->cmbCurve->isEnabled() && w->rb0->isEnabled());
+        const int snapshots = w->HistorySnapshots;
+        QTest::keyClick(w->txtText, Qt::Key_U, Qt::AltModifier);
+        QVERIFY(w->cmbCurve->hasFocus());
+        QTest::keyClick(w->cmbCurve, Qt::Key_Down);
+        QCOMPARE(t->Curve().Kind, ckTop);
+        QVERIFY(t->IsCurved());
+        QCOMPARE(w->HistorySnapshots, snapshots + 1);
+        // centred over the disc's centre, above it
+        const int centre = w->pnlRoundLabel->width() / 2;
+        QVERIFY(qAbs(t->geometry().center().x() - centre) <= 2 && t->geometry().bottom() < centre);
+        QVERIFY(!w->rb0->isEnabled() && !w->SpinX->isEnabled() && w->SpinCurveRadius->isEnabled());
+        // the distance from the centre, in centimetres: 2 mm inside the rim
+        const double rim = w->CoverSettings.OuterDiameter * 2.54 / 2;
+        QVERIFY(qAbs(w->SpinCurveRadius->value() - (rim - 0.2)) < 0.01);
+        w->SpinCurveRadius->setValue(4.0);
+        QVERIFY(qAbs(t->Curve().RadiusInches - 4.0f / 2.54f) < 1e-4);
+        QCOMPARE(w->HistorySnapshots, snapshots + 2);
+        // style and font changes keep the curve
+        const bool bold = t->font().bold();
+        QTest::mouseClick(w->btnBold, Qt::LeftButton);
+        QVERIFY(t->font().bold() != bold && t->IsCurved());
+
+        Action(*w, "mnuUndo")->trigger(); // the style
+        Action(*w, "mnuUndo")->trigger(); // the distance
+        auto *undone = qobject_cast<TVelRotateLabel *>(w->TextSlots[0].data());
+        QCOMPARE(undone->Curve(), (TTextCurve{ckTop, 0, 0}));
+        Action(*w, "mnuUndo")->trigger(); // the curve
+        QVERIFY(!w->TextSlots[0]->IsCurved());
+        Action(*w, "mnuRedo")->trigger();
+        QVERIFY(w->TextSlots[0]->IsCurved());
+        w->pagCover->setCurrentWidget(w->TabLabel); // a redo shows the inside cover
+
+        // copied and pasted, saved and opened: still along the rim
+        clickElement(w->TextSlots[0].data());
+        Action(*w, "mnuCopy")->trigger();
+        Action(*w, "mnuPaste")->trigger();
+        auto *pasted = qobject_cast<TVelRotateLabel *>(w->Selection().value(0));
+        QVERIFY(pasted && pasted != w->TextSlots[0].data());
+        QCOMPARE(pasted->Curve(), w->TextSlots[0]->Curve());
+        QVERIFY(pasted->IsCurved());
+        const QString path = dir.filePath(QStringLiteral("rim.tvk"));
+        w->SaveFileChooser = [&] { return path; };
+        QVERIFY(w->SaveDocument(true));
+        QVERIFY(w->OpenDocument(path));
+        int curved = 0;
+        for (const auto &e : w->TextSlots)
+            if (e && !e->isHidden() && e->IsCurved())
+                ++curved;
+        QCOMPARE(curved, 2);
+    }
 };
 
 TARVIK_APP_TEST_MAIN(TestEditing)

@@ -125,12 +125,13 @@ private slots:
         QCOMPARE(UnpackTarvikData(mime.data(MimeType()), 1252).Texts[0].Text, codePageForm);
     }
 
-    // A text of several lines is copied whole, with its layout; the block
-    // alone holds its first line.
+    // A text of several lines is copied whole, with its layout and its
+    // curve; the block alone holds its first line.
     void textBlockRoundTrip()
     {
         TCopiedElement block = text(QStringLiteral("1 - Intro\t3:05\n2 - Jörð\t4:10"));
         block.Text.Block = TTextBlock{laRight, 1.5f, 2.5f, 1.0f, true};
+        block.Text.Curve = TTextCurve{ckBottom, 12.5f, 2.0f}; // and along the rim
         const std::optional<TTarvikData> d = BlockOfSelection({text(QStringLiteral("plain")), block});
         QVERIFY(d);
         QMimeData mime;

@@ -360,6 +360,62 @@ private slots:
         QVERIFY(ReadDocumentFile(file, 1252).Record == doc);
     }
 
+    // A text along the rim keeps its curve through a file; only a file with
+    // a curve takes the third version of the block (an older copy of the
+    // program then shows its texts straight, by their record lines), and a
+    // damaged curve field becomes a sane curve.
+    void curvedTextsSurviveAFile()
+    {
+        TDocumentRecord doc = emptyDocument();
+        doc.Texts[0].Text = QStringLiteral("Along the rim");
+        doc.Texts[0].SurfaceIndex = TSurfaceCode::RoundLabel;
+        doc.Texts[0].Curve = TTextCurve{ckTop, -30.5f, 2.1f};
+        doc.Texts[1].Text = QStringLiteral("Under it\nand a second line");
+        doc.Texts[1].Block.Alignment = laCenter;
+        doc.Texts[1].Curve = TTextCurve{ckBottom, 0, 0};
+        doc.Texts[2].Text = QStringLiteral("straight");
+        for (int slot : {0, 1, 2})
+            doc.Texts[slot].FontName = QStringLiteral("Arial");
+
+        const QString file = path(QStringLiteral("curves.tvk"));
+        QVERIFY(WriteDocumentFile(file, doc, 1252).Ok);
+        const TDocumentReadResult read = ReadDocumentFile(file, 1252);
+        QVERIFY(read.ok());
+        for (int slot : {0, 1, 2})
+            QVERIFY2(read.Record.Texts[slot] == doc.Texts[slot], qPrintable(QString::number(slot)));
+        const QByteArray stream = zlibExpand(readAll(file), 4 * TDocumentRecord::Size);
+        QCOMPARE(stream.mid(TDocumentRecord::Size + 4, 2), u16(3));
+        const TDocumentRecord plain = UnpackDocumentRecord(stream.left(TDocumentRecord::Size), nullptr, 1252);
+        QCOMPARE(plain.Texts[0].Text, doc.Texts[0].Text);
+        QCOMPARE(plain.Texts[1].Text, QStringLiteral("Under it"));
+
+        // no curve left: the block goes back to the version its texts need
+        doc.Texts[0].Curve = doc.Texts[1].Curve = TTextCurve{};
+        QVERIFY(WriteDocumentFile(file, doc, 1252).Ok);
+        QCOMPARE(zlibExpand(readAll(file), 4 * TDocumentRecord::Size).mid(TDocumentRecord::Size + 4, 2), u16(2));
+
+        // damaged values in the curve field
+        TDocumentRecord damaged = emptyDocument();
+        damaged.Texts[2].Text = QStringLiteral("A");
+        damaged.Texts[2].FontName = QStringLiteral("Arial");
+        auto field = [](int tag, const QByteArray &value) { return QByteArray(1, char(tag)) + u16(int(value.size())) + value; };
+        QByteArray curve(9, '\0');
+        curve[0] = char(ckBottom);
+        const float turn = 900.0f, radius = std::nanf("");
+        memcpy(curve.data() + 1, &turn, 4);
+        memcpy(curve.data() + 5, &radius, 4);
+        QCOMPARE(DocumentExtension::ApplyExtensionBlock(damaged.Texts, damaged.Images,
+                                                        block(entry(1, 2, str("A") + str("Arial") + field(5, curve)), 3),
+                                                        1252),
+                 1);
+        QCOMPARE(damaged.Texts[2].Curve, (TTextCurve{ckBottom, 180, 0}));
+        curve[0] = char(9); // a kind this program does not know: straight
+        damaged.Texts[2].Curve = TTextCurve{};
+        DocumentExtension::ApplyExtensionBlock(damaged.Texts, damaged.Images,
+                                               block(entry(1, 2, str("A") + str("Arial") + field(5, curve)), 3), 1252);
+        QCOMPARE(damaged.Texts[2].Curve, TTextCurve{});
+    }
+
     // A layout field of a tag the reader does not know, or of the wrong
     // size, is passed over; the fields around it count.
     void textBlockFields()
@@ -409,7 +465,7 @@ private slots:
         QTest::newRow("whole") << good << record << true << true;
         QTest::newRow("no block") << QByteArray() << record << false << false;
         QTest::newRow("another magic") << patched(0, "TVKx") << record << false << false;
-        QTest::newRow("another version") << patched(4, QByteArray("\x03\x00", 2)) << record << false << false;
+        QTest::newRow("another version") << patched(4, QByteArray("\x04\x00", 2)) << record << false << false;
         QTest::newRow("cut short") << good.left(good.size() - 3) << record << false << false;
         QTest::newRow("length beyond everything") << patched(6, QByteArray("\xFF\xFF\xFF\xFF", 4)) << record << false << false;
         QByteArray flipped = good;

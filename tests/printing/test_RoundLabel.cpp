@@ -8,10 +8,12 @@
 #include "LabelSheetPresets.h"
 #include "PrintTestSupport.h"
 #include "TestSupport.h"
+#include "TextCurveDrawing.h"
 #include "VelMeasureRoutines.h"
 #include "uPrintRoundLabel.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -431,6 +433,65 @@ private slots:
             labelSized = labelSized || (f.value(3).toInt() >= side && f.value(4).toInt() >= side);
         }
         QVERIFY2(labelSized, qPrintable(three.join('\n')));
+    }
+
+    // A text along the rim prints as the drawing the label view shares lays
+    // it out, about the label's centre, on a page image and in a PDF.
+    void curvedTextOnPaperAndInPdf_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addRow("top") << int(ckTop);
+        QTest::addRow("bottom") << int(ckBottom);
+    }
+    void curvedTextOnPaperAndInPdf()
+    {
+        QFETCH(int, kind);
+        TCoverDocument doc = LabelDocument(0xFFFFFF);
+        TTextElementRecord &t = doc.Record.Texts[0];
+        t = Text(QStringLiteral("Songs of the Rim"), TSurfaceCode::RoundLabel, 0.3f, 0.2f, 0, 20);
+        t.Curve = TTextCurve{TCurveKind(kind), 20, 0};
+        // where the label in the second position has its centre on the sheet
+        const double radius = doc.Settings.OuterDiameter / 2.0;
+        const QPointF centre(Dpi * (CmToInches(4.8f) + radius), Dpi * (CmToInches(16.3f) + radius));
+        TTextDrawing d;
+        d.Text = t.Text;
+        d.Font = QFont(QStringLiteral("Arial"));
+        d.PointSize = 20;
+        d.Curve = t.Curve;
+        d.DiscDiameterInches = doc.Settings.OuterDiameter;
+        QImage expected(Px(8.27), Px(11.69), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.setRenderHint(QPainter::Antialiasing);
+            DrawCurvedText(p, d, centre, Dpi, Dpi);
+        }
+        auto dark = [](QRgb c) { return qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128; };
+        const QRect want = Bounds(expected, dark);
+        QVERIFY(kind == ckTop ? want.bottom() < centre.y() : want.top() > centre.y());
+        auto near = [&](const QRect &got, int tolerance) {
+            return qAbs(got.left() - want.left()) <= tolerance && qAbs(got.top() - want.top()) <= tolerance
+                && qAbs(got.right() - want.right()) <= tolerance && qAbs(got.bottom() - want.bottom()) <= tolerance;
+        };
+
+        TImagePrintJob job(Dpi);
+        const QRect printed = Bounds(PrintOne(job, doc, Positions(false, true, false, false)), dark);
+        QVERIFY2(near(printed, 2), qPrintable(QString("%1,%2 %3x%4 / %5,%6 %7x%8").arg(want.x()).arg(want.y())
+                                                  .arg(want.width()).arg(want.height()).arg(printed.x())
+                                                  .arg(printed.y()).arg(printed.width()).arg(printed.height())));
+
+        const QString pdf = dir.filePath(QStringLiteral("curved.pdf"));
+        QCOMPARE(ExportLabelPdf(doc, Positions(false, true, false, false), QPageSize(QPageSize::A4), pdf).Status,
+                 TPrintOutcome::Printed);
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed: the PDF was written but not measured");
+        const QString base = dir.filePath(QStringLiteral("curved"));
+        QCOMPARE(QProcess::execute(pdftoppm, {"-r", "300", "-png", "-singlefile", pdf, base}), 0);
+        const QRect inPdf = Bounds(QImage(base + QStringLiteral(".png")), dark);
+        QVERIFY2(near(inPdf, 4), qPrintable(QString("%1,%2 %3x%4 / %5,%6 %7x%8").arg(want.x()).arg(want.y())
+                                                .arg(want.width()).arg(want.height()).arg(inPdf.x()).arg(inPdf.y())
+                                                .arg(inPdf.width()).arg(inPdf.height())));
     }
 
     void labelSheetThroughPdf()

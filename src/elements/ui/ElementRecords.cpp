@@ -32,6 +32,7 @@ bool TextToRecord(const TVelRotateLabel *e, TTextElementRecord &r, const TElemen
     const QFont f = e->font();
     r.Text = CutElementText(e->Caption());
     r.Block = e->Block();
+    r.Curve = e->Curve();
     r.XPosCm = e->XPosCm();
     r.YPosCm = e->YPosCm();
     r.XPosInches = e->XPosInches();
@@ -105,6 +106,9 @@ TVelRotateLabel *CreateTextFromRecord(const TTextElementRecord &r, int slot, con
         e->SetRealFontSize(DefaultTextFontSize);
     e->SetBlock(r.Block);
     e->SetCaption(CutElementText(r.Text));
+    // a curved text on the label takes its place from the curve, not from
+    // the position below
+    e->SetCurve(r.Curve);
     e->SetTransparent(r.Transparent);
     // The inch values are set last, so they govern.
     e->SetXPosCm(r.XPosCm);

@@ -4,6 +4,7 @@
 #include "ElementPixels.h"
 #include "RotatedText.h"
 #include "TextBlockDrawing.h"
+#include "TextCurveDrawing.h"
 #include "VelMeasureRoutines.h"
 
 #include <QFontMetrics>
@@ -19,6 +20,16 @@ using VelMeasureRoutines::RoundEven;
 namespace {
 // Beyond this a font is no use on a cover and only costs memory to draw.
 constexpr int MaxDrawnPointSize = 4000;
+constexpr char DiscDiameterProperty[] = "tarvikDiscDiameter";
+} // namespace
+
+void SetLabelDiscDiameter(QWidget *labelPanel, float inches)
+{
+    if (!labelPanel)
+        return;
+    labelPanel->setProperty(DiscDiameterProperty, double(inches));
+    for (TVelRotateLabel *t : labelPanel->findChildren<TVelRotateLabel *>(Qt::FindDirectChildrenOnly))
+        t->FollowDisc();
 }
 
 TVelRotateLabel::TVelRotateLabel(QWidget *parent)
@@ -67,7 +78,7 @@ void TVelRotateLabel::Setzoom(float z)
     // directly, so it does not feed back into RealFontSize.
     ApplyFontSize(RoundEven(double(z) * FRealFontSize));
     MoveToInches();
-    if (IsBlock())
+    if (IsBlock() || IsCurved())
         UpdateAutoSize(); // a block follows the zoom exactly, not the rounded font size
     update();
 }
@@ -88,7 +99,7 @@ void TVelRotateLabel::SetRealFontSize(int n)
         return;
     FRealFontSize = n;
     ApplyFontSize(zoomed);
-    if (IsBlock())
+    if (IsBlock() || IsCurved())
         UpdateAutoSize();
 }
 
@@ -157,6 +168,8 @@ float TVelRotateLabel::YPosInches() const
 void TVelRotateLabel::SetXPosCm(float v)
 {
     SyncPosition();
+    if (IsCurved())
+        return; // the curve places the text
     if (v == FXPosCm)
         return;
     FXPosCm = v;
@@ -166,6 +179,8 @@ void TVelRotateLabel::SetXPosCm(float v)
 void TVelRotateLabel::SetYPosCm(float v)
 {
     SyncPosition();
+    if (IsCurved())
+        return; // the curve places the text
     if (v == FYPosCm)
         return;
     FYPosCm = v;
@@ -175,6 +190,8 @@ void TVelRotateLabel::SetYPosCm(float v)
 void TVelRotateLabel::SetXPosInches(float v)
 {
     SyncPosition();
+    if (IsCurved())
+        return; // the curve places the text
     if (v == FXPosInches)
         return;
     FXPosInches = v;
@@ -186,6 +203,8 @@ void TVelRotateLabel::SetXPosInches(float v)
 void TVelRotateLabel::SetYPosInches(float v)
 {
     SyncPosition();
+    if (IsCurved())
+        return; // the curve places the text
     if (v == FYPosInches)
         return;
     FYPosInches = v;
@@ -198,6 +217,11 @@ void TVelRotateLabel::SyncPosition()
 {
     if (FSyncing || (x() == LastLeft && y() == LastTop))
         return;
+    if (IsCurved()) {
+        // a move from outside (alignment) turns the text as a drag does
+        TurnByPixels(x() - LastLeft, y() - LastTop);
+        return;
+    }
     FSyncing = true;
     LastLeft = x();
     LastTop = y();
@@ -221,6 +245,10 @@ void TVelRotateLabel::SyncPosition()
 void TVelRotateLabel::ShiftBounds(int dl, int dt, int dw, int dh)
 {
     SyncPosition();
+    if (IsCurved()) {
+        TurnByPixels(dl, dt);
+        return;
+    }
     if (dw != 0 || dh != 0)
         resize(std::max(0, width() + dw), std::max(0, height() + dh));
     if (dl == 0 && dt == 0)
@@ -238,6 +266,109 @@ void TVelRotateLabel::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     SyncPosition();
+}
+
+void TVelRotateLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (IsCurved())
+        PlaceOnCurve(); // the box is the curve's, whoever sizes it
+}
+
+// --- Curve --------------------------------------------------------------
+
+void TVelRotateLabel::SetCurve(const TTextCurve &curve)
+{
+    const TTextCurve c = SaneTextCurve(curve);
+    if (c == FCurve)
+        return;
+    const bool was = IsCurved();
+    FCurve = c;
+    if (IsCurved()) {
+        PlaceOnCurve();
+    } else if (was) {
+        clearMask();
+        UpdateAutoSize();
+    }
+    update();
+}
+
+TTextCurve TVelRotateLabel::Curve() const
+{
+    const_cast<TVelRotateLabel *>(this)->SyncPosition();
+    return FCurve;
+}
+
+float TVelRotateLabel::DiscDiameter() const
+{
+    const QWidget *panel = parentWidget();
+    if (!panel)
+        return 0;
+    const QVariant v = panel->property(DiscDiameterProperty);
+    const float d = v.isValid() ? v.toFloat() : 0.0f;
+    return std::isfinite(d) && d > 0 ? d : 0.0f;
+}
+
+void TVelRotateLabel::FollowDisc()
+{
+    if (IsCurved())
+        PlaceOnCurve();
+    else if (FCurve.IsCurved())
+        clearMask();
+    update();
+}
+
+double TVelRotateLabel::ViewPpi() const
+{
+    return double(VelMeasureRoutines::ScreenPPI()) * double(Fzoom);
+}
+
+QPointF TVelRotateLabel::CentreInElement() const
+{
+    const double c = double(DiscDiameter()) / 2 * ViewPpi();
+    return QPointF(c - x(), c - y());
+}
+
+void TVelRotateLabel::PlaceOnCurve()
+{
+    if (FSyncing)
+        return;
+    FSyncing = true;
+    const double ppi = ViewPpi();
+    const TTextDrawing d = Drawing();
+    const QRectF box = CurvedTextBounds(d, ppi, ppi);
+    const double centre = double(DiscDiameter()) / 2;
+    FXPosInches = float(centre + box.left() / ppi);
+    FYPosInches = float(centre + box.top() / ppi);
+    FXPosCm = VelMeasureRoutines::InchesToCm(FXPosInches);
+    FYPosCm = VelMeasureRoutines::InchesToCm(FYPosInches);
+    MoveToInches();
+    // a pixel more than the box, for the rounding of its place
+    const QSize size(std::max(1, int(std::ceil(box.width())) + 1), std::max(1, int(std::ceil(box.height())) + 1));
+    if (size != this->size())
+        resize(size);
+    QRegion hit;
+    const QPainterPath shape = CurvedTextShape(d, ppi, ppi).translated(CentreInElement());
+    for (const QPolygonF &cell : shape.toSubpathPolygons())
+        hit += QRegion(cell.toPolygon(), Qt::WindingFill);
+    setMask(hit.isEmpty() ? QRegion(rect()) : hit);
+    FSyncing = false;
+}
+
+void TVelRotateLabel::TurnByPixels(int dx, int dy)
+{
+    LastLeft = x();
+    LastTop = y();
+    if (dx == 0 && dy == 0)
+        return;
+    const double ppi = ViewPpi();
+    const QPointF middle = CurvedTextMiddle(Drawing(), ppi, ppi);
+    TTextCurve c = FCurve;
+    c.TurnDegrees = CurveTurnToward(FCurve, middle + QPointF(dx, dy));
+    FCurve = SaneTextCurve(c);
+    PlaceOnCurve();
+    update();
+    emit OnChangingPos(this);
 }
 
 // --- Plain properties ---------------------------------------------------
@@ -274,6 +405,8 @@ TTextDrawing TVelRotateLabel::Drawing() const
     d.Relief = FTextStyle;
     d.Light = palette().color(QPalette::Active, QPalette::Light);
     d.Dark = palette().color(QPalette::Active, QPalette::Dark);
+    d.Curve = FCurve;
+    d.DiscDiameterInches = DiscDiameter();
     return d;
 }
 
@@ -341,6 +474,8 @@ void TVelRotateLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         FollowFontSize();
         UpdateAutoSize();
+    } else if (event->type() == QEvent::ParentChange) {
+        FollowDisc();
     }
 }
 
@@ -348,6 +483,10 @@ void TVelRotateLabel::changeEvent(QEvent *event)
 
 QSize TVelRotateLabel::RotatedBoxSize() const
 {
+    if (IsCurved()) {
+        const QRectF box = CurvedTextBounds(Drawing(), ViewPpi(), ViewPpi());
+        return QSize(std::max(1, int(std::ceil(box.width())) + 1), std::max(1, int(std::ceil(box.height())) + 1));
+    }
     if (IsBlock()) {
         const double ppi = double(VelMeasureRoutines::ScreenPPI()) * double(Fzoom);
         const QSizeF box = TextBlockBox(Drawing(), ppi, ppi);
@@ -376,6 +515,10 @@ int TVelRotateLabel::DrawFlags() const
 
 void TVelRotateLabel::UpdateAutoSize()
 {
+    if (IsCurved()) {
+        PlaceOnCurve();
+        return;
+    }
     if (!FAutoSize)
         return;
     // The size is taken at once rather than at the next paint, so a handle
@@ -403,14 +546,23 @@ void TVelRotateLabel::paintEvent(QPaintEvent *)
 {
     {
         QPainter p(this);
-        if (!FTransparent)
-            p.fillRect(rect(), ColorToQColor(FColor, palette()));
-        if (IsBlock()) {
-            const double ppi = double(VelMeasureRoutines::ScreenPPI()) * double(Fzoom);
+        if (IsCurved()) {
+            // the background is the band under the letters, not the box
+            TTextDrawing d = Drawing();
+            if (!FTransparent)
+                d.Background = ColorToQColor(FColor, palette());
+            p.setRenderHint(QPainter::Antialiasing);
             p.setRenderHint(QPainter::TextAntialiasing);
-            DrawTextBlock(p, Drawing(), QPointF(0, 0), ppi, ppi);
+            DrawCurvedText(p, d, CentreInElement(), ViewPpi(), ViewPpi());
         } else {
-            DrawStyledText(p, rect(), DrawFlags());
+            if (!FTransparent)
+                p.fillRect(rect(), ColorToQColor(FColor, palette()));
+            if (IsBlock()) {
+                p.setRenderHint(QPainter::TextAntialiasing);
+                DrawTextBlock(p, Drawing(), QPointF(0, 0), ViewPpi(), ViewPpi());
+            } else {
+                DrawStyledText(p, rect(), DrawFlags());
+            }
         }
     }
     FollowFontSize();

@@ -16,6 +16,10 @@ struct TTextDrawing;
 // The point size of a new text, and of a stored one that has no size.
 constexpr int DefaultTextFontSize = 12;
 
+// The round label's panel keeps the disc's diameter for its texts; its
+// curved texts take their places again.
+void SetLabelDiscDiameter(QWidget *labelPanel, float inches);
+
 class TVelRotateLabel : public QWidget, public TShiftableElement
 {
     Q_OBJECT
@@ -54,6 +58,19 @@ public:
     // layout of its own) by the drawing routine printing shares, rather
     // than as one line.
     bool IsBlock() const { return IsBlockText(FCaption, FBlock); }
+    // Along the round label's rim (TextCurve.h). The curve is kept on any
+    // surface but only the round label's panel, which knows the disc's
+    // diameter (SetLabelDiscDiameter), draws it: there the element's box
+    // is the curved text's box, its position follows from the curve, and a
+    // move of the element turns the text about the disc's centre.
+    // Reading it first takes over a pixel move not seen yet, as the position does.
+    TTextCurve Curve() const;
+    void SetCurve(const TTextCurve &curve);
+    bool IsCurved() const { return FCurve.IsCurved() && DiscDiameter() > 0; }
+    // The diameter of the disc the element's panel shows, 0 on other panels.
+    float DiscDiameter() const;
+    // Takes over a new disc size or zoom: a curved text takes its place again.
+    void FollowDisc();
     // What the drawing routine draws of this element.
     TTextDrawing Drawing() const;
     TColor Color() const { return FColor; }
@@ -96,6 +113,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -111,6 +129,11 @@ private:
     void MoveToInches();
     int PixelX() const;
     int PixelY() const;
+    double ViewPpi() const;
+    // The disc's centre in the element's own pixels.
+    QPointF CentreInElement() const;
+    void PlaceOnCurve();
+    void TurnByPixels(int dx, int dy);
 
     int FAngle = 0;
     TTextStyle FTextStyle = tsNone;
@@ -122,6 +145,7 @@ private:
     double FXExact = 0, FYExact = 0;
     QString FCaption;
     TTextBlock FBlock;
+    TTextCurve FCurve;
     TColor FColor = clWhite;
     TColor FFontColor = clBlack;
     bool FTransparent = false;
