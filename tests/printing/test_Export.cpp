@@ -503,6 +503,29 @@ private slots:
                  qPrintable(QString::number(frontText.left())));
     }
 
+    // On the label sheet each label's elements stop at the label's square,
+    // as in print.
+    void svgClipsTheLabelToItsSquare()
+    {
+        TCoverDocument doc = EmptyDocument();
+        ReadLabelSettings(doc.Settings);
+        doc.Record.Images[0] = Image(bigRedPicture, TSurfaceCode::RoundLabel, -0.5f, 0.5f, 1, 1);
+        TLabelPrintOptions options;
+        options.Positions = {true, false, false};
+        TExportTarget target;
+        target.FileName = dir.filePath(QStringLiteral("label-clipped.svg"));
+        target.Format = TExportFormat::Svg;
+        QCOMPARE(ExportLabels(doc, options, target).Status, TPrintOutcome::Printed);
+        const QPointF corner(doc.Settings.LabelXMargin[0] * Dpi, doc.Settings.LabelYMargin[0] * Dpi);
+        const QRectF expected(corner.x(), corner.y() + 0.5 * Dpi, 0.5 * Dpi, Dpi);
+        const QImage qt = RenderSvg(target.FileName, Dpi);
+        QVERIFY2(Near(Bounds(qt, IsRed), expected), qPrintable(Describe(Bounds(qt, IsRed), expected)));
+        const QImage rsvg = RsvgRender(target.FileName, Dpi);
+        if (rsvg.isNull())
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed: drawn by Qt only");
+        QVERIFY2(Near(Bounds(rsvg, IsRed), expected), qPrintable(Describe(Bounds(rsvg, IsRed), expected)));
+    }
+
     // Each clip makes a layer of its own, written by its own SVG writer:
     // the names they define stay apart, and a font whose name Qt writes
     // as it is ("&", quotes) still gives a readable file.
