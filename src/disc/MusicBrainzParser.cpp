@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MaxTextLength = 500;
@@ -38,6 +40,29 @@ int TrackSeconds(const QJsonObject &track)
     if (!(ms > 0) || ms > double(MaxTrackMs))
         return 0;
     return int((qint64(ms) + 500) / 1000);
+}
+
+// The length of each track of the disc in hand, in whole seconds as a drive
+// gives them, from its table of contents ("first last lead-out offset...");
+// empty when the string is not one.
+QList<int> TocTrackSeconds(const TMusicBrainzDisc &disc)
+{
+    const QStringList parts = disc.TocString.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<int> numbers;
+    for (const QString &part : parts) {
+        bool ok = false;
+        numbers << part.toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    if (numbers.size() < 4 || numbers[1] - numbers[0] + 1 != numbers.size() - 3)
+        return {};
+    QList<int> seconds;
+    for (qsizetype i = 3; i < numbers.size(); ++i) {
+        const int end = i + 1 < numbers.size() ? numbers[i + 1] : numbers[2];
+        seconds << std::max(0, end - numbers[i]) / 75;
+    }
+    return seconds;
 }
 
 // The medium of this release that holds the disc, or null with the reason.
@@ -108,6 +133,9 @@ bool ParseDiscReleases(const QByteArray &json, const TMusicBrainzDisc &disc, QLi
         return false;
     }
     QString firstProblem;
+    // The disc itself knows how long its tracks are where the release does
+    // not say.
+    const QList<int> tocSeconds = TocTrackSeconds(disc);
     const QJsonArray all = list.toArray();
     for (const QJsonValue &r : all) {
         const QJsonObject release = r.toObject();
@@ -148,7 +176,8 @@ bool ParseDiscReleases(const QByteArray &json, const TMusicBrainzDisc &disc, QLi
             if (!artist.isEmpty() && artist != found.Artist)
                 title = artist + QStringLiteral(" / ") + title;
             found.Tracks << title;
-            found.TrackSeconds << TrackSeconds(track);
+            const int seconds = TrackSeconds(track);
+            found.TrackSeconds << (seconds > 0 ? seconds : tocSeconds.value(found.Tracks.size() - 1));
         }
         releases << found;
     }

@@ -27,7 +27,7 @@ struct TMusicBrainzRelease {
     int MediumPosition = 0; // which disc of the release this is (from 1)
     int MediumCount = 0;
     QStringList Tracks;     // "Title", or "Artist / Title" when the track's artist is not the album's
-    QList<int> TrackSeconds; // in the order of Tracks; 0 where the length is unknown
+    QList<int> TrackSeconds; // in the order of Tracks; where the release gives none, the disc's own (0 when neither)
     bool HasFront = false;  // the release says the archive holds a front / back picture
     bool HasBack = false;
 };

@@ -2,7 +2,11 @@
 // A printer whose sheets become picture files, one file a sheet: SVG
 // drawings at true size (width and height in millimetres, texts kept as
 // text, pictures embedded at the job's resolution) or PNG pictures at a
-// chosen resolution, which the file records. Like the PDF printer it has no
+// chosen resolution, which the file records. In a drawing each element is
+// clipped to its surface as on paper: Qt's SVG writer leaves clipping out,
+// so the steps drawn under one clip are written as a group of their own
+// with an SVG clip path, and a picture keeps only the part its surface
+// shows. Like the PDF printer it has no
 // unprintable strip and takes every job of a run into the same set of
 // sheets; the files are written only by Commit() after the last job, all of
 // them or none, so an aborted or failed run leaves what was there before.
@@ -19,6 +23,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QBuffer;
 class QImage;
@@ -31,6 +36,13 @@ enum class TPageFileFormat { Svg, Png };
 constexpr int MinPngDpi = 72;
 constexpr int MaxPngDpi = 1200;
 constexpr int DefaultPngDpi = 300;
+
+// One part of a sheet's drawing: what QSvgGenerator wrote for a run of
+// drawing steps, and the rectangle (drawing units) they are clipped to.
+struct TSvgLayer {
+    std::optional<QRect> Clip;
+    QByteArray Svg;
+};
 
 class TPageFilePrintJob : public TPrintJob
 {
@@ -77,6 +89,8 @@ private:
 
     void startPage();
     void finishPage();
+    void startSvgLayer(const std::optional<QRect> &clip);
+    void finishSvgLayer(bool last);
     void endPainting();
     [[noreturn]] void fail(const QString &why) const;
 
@@ -96,7 +110,19 @@ private:
     std::unique_ptr<QSvgGenerator> FSvg;
     std::unique_ptr<QPainter> FPainter;
     QList<TSvgPicture> FSvgPictures; // those drawn on the current sheet, in order
+    // The drawing of the current sheet so far, one layer a run of steps
+    // under the same clip; FSvg writes the last one.
+    QList<TSvgLayer> FSvgLayers;
+    std::optional<QRect> FSvgClip;
+    bool FSvgDrawn = false;
 };
+
+// The layers of a sheet as one drawing: the first layer's size, title and
+// description; then each layer's content in order, a clipped one inside a
+// group with its clip path. Names the layers define (gradients, patterns)
+// are told apart, and the drawing declares SVG 1.1, which has clip paths.
+// Empty on failure, with *error saying why.
+QByteArray ComposeSvgLayers(const QList<TSvgLayer> &layers, QString *error);
 
 // What QSvgGenerator wrote for a sheet, made right for other programs: the
 // sheet's exact size in millimetres and in drawing units (`viewBox`; Qt

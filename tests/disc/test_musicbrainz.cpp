@@ -170,8 +170,15 @@ private slots:
         // a guest on one track: the track carries its own artist, as CDDB does
         QCOMPARE(r.Tracks[5], QStringLiteral("Nightwish feat. Tapio Wilska / Tutankhamen"));
         QCOMPARE(r.TrackSeconds[0], 275);  // (20750 - 150) / 75 = 274.67 s
-        QCOMPARE(r.TrackSeconds[8], 0);    // a length MusicBrainz does not know
+        // a length MusicBrainz does not know comes from the disc's table of
+        // contents, whole seconds as a drive gives them: 41720 frames
+        QCOMPARE(r.TrackSeconds[8], 556);
         QVERIFY(r.HasFront && r.HasBack);
+        // (without one it stays unknown)
+        TMusicBrainzDisc withoutToc = sample;
+        withoutToc.TocString.clear();
+        QVERIFY(ParseDiscReleases(Fixture("discid-found.json"), withoutToc, releases, &error));
+        QCOMPARE(releases[0].TrackSeconds[8], 0);
 
         // The release list of a lookup by TOC: the medium is found by its
         // number of tracks, here the second disc of a set.
@@ -551,7 +558,7 @@ private slots:
         QVERIFY2(out.startsWith(QStringLiteral("Artist: Nightwish\nTitle: Angels Fall First\nYear: 1997\nDisc ID: ")
                                 + SampleId + QStringLiteral("\n01. Elvenpath  4:35\n")),
                  qPrintable(out + err));
-        QVERIFY(out.contains(QStringLiteral("\n09. Lappi (Lapland)\n")));
+        QVERIFY(out.contains(QStringLiteral("\n09. Lappi (Lapland)  9:16\n")));
         QCOMPARE(QImage(art + QStringLiteral("/front.png")).size(), QSize(500, 500));
         QCOMPARE(QImage(art + QStringLiteral("/back.png")).size(), QSize(400, 400));
 

@@ -137,6 +137,7 @@ private slots:
             QCOMPARE(titles.Tracks.size(), 9);
             QCOMPARE(titles.TrackSeconds.size(), 9);
             QCOMPARE(titles.TrackSeconds[0], 275);
+            QCOMPARE(titles.TrackSeconds[8], 556); // unknown to MusicBrainz: the disc image's
             QCOMPARE(titles.DiscSource, cue);
             QCOMPARE(QImage(titles.FrontPicture).size(), QSize(600, 600));
             QCOMPARE(titles.BackPicture.isEmpty(), !back);

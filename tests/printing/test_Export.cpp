@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -132,7 +134,7 @@ class TestExport : public QObject
     Q_OBJECT
 
     QTemporaryDir dir;
-    QString redPicture, halvesPicture, jpegPicture;
+    QString redPicture, halvesPicture, jpegPicture, bigRedPicture;
 
 private slots:
     void initTestCase()
@@ -141,6 +143,8 @@ private slots:
         redPicture = WritePicture(dir.filePath(QStringLiteral("red.png")), QSize(64, 64), Qt::red, Qt::red);
         halvesPicture = WritePicture(dir.filePath(QStringLiteral("halves.png")), QSize(400, 200), Qt::red, Qt::blue);
         jpegPicture = WritePicture(dir.filePath(QStringLiteral("green.jpg")), QSize(120, 80), Qt::green, Qt::green);
+        // read at the size the paper needs: one pixel of it a pixel at 300 ppi
+        bigRedPicture = WritePicture(dir.filePath(QStringLiteral("big-red.png")), QSize(900, 900), Qt::red, Qt::red);
     }
 
     // The colours run past the cut by the bleed on the outer edges; the
@@ -411,6 +415,169 @@ private slots:
         const QRect front = MmRect(QPointF(50, 60), 0, 0, 122, 121, 100).toRect().adjusted(3, 3, -3, -3);
         QVERIFY(Count(page, IsBlue, front) > front.width() * front.height() * 9 / 10);
         QCOMPARE(Count(page, IsRed, front), 0);
+    }
+
+    // In the drawing each element stops at its surface's edge as on paper,
+    // a fitted picture's edge widened by the bleed: the part of a picture
+    // its surface hides is not in the file (so even Qt's renderer, which
+    // leaves clip paths out, shows none of it), and a clip path trims the
+    // rest for a viewer that draws them (librsvg, as a browser does).
+    void svgClipsPicturesToTheirSurfaces_data()
+    {
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<int>("surface");
+        QTest::addColumn<QRectF>("inches"); // the picture on its surface
+        QTest::addColumn<double>("bleed");
+        QTest::addColumn<QRectF>("red"); // mm from the layout's corner
+        QTest::newRow("front picture over the fold") << int(fsNone) << int(TSurfaceCode::Front)
+                                                     << QRectF(-0.5, 0.5, 1, 1) << 0.0 << QRectF(122, 12.7, 12.7, 25.4);
+        QTest::newRow("front picture past the corner stops at the cut, bleed or not")
+            << int(fsNone) << int(TSurfaceCode::Front) << QRectF(4.5, 4.5, 1, 1) << 3.0
+            << QRectF(122 + 114.3, 114.3, 7.7, 6.7);
+        QTest::newRow("inside picture over the fold") << int(fsNone) << int(TSurfaceCode::Inside)
+                                                      << QRectF(4.5, -0.5, 1, 1) << 0.0 << QRectF(114.3, 0, 7.7, 12.7);
+        QTest::newRow("picture fitted to the front, 3 mm bleed")
+            << int(fsFront) << int(TSurfaceCode::Front) << QRectF(0, 0, 0, 0) << 3.0 << QRectF(122, -3, 125, 127);
+    }
+
+    void svgClipsPicturesToTheirSurfaces()
+    {
+        QFETCH(int, fit);
+        QFETCH(int, surface);
+        QFETCH(QRectF, inches);
+        QFETCH(double, bleed);
+        QFETCH(QRectF, red);
+        TCoverDocument doc = EmptyDocument();
+        doc.Settings.Colors[ciLines] = White; // nothing but the picture
+        TImageElementRecord image = Image(bigRedPicture, TSurfaceCode(surface), float(inches.x()), float(inches.y()),
+                                          float(inches.width()), float(inches.height()), TFitStyle(fit));
+        if (fit == fsFront) {
+            image.WidthInches = doc.Settings.FrontWidth;
+            image.HeightInches = doc.Settings.FrontHeight;
+        }
+        doc.Record.Images[0] = image;
+        TExportTarget target;
+        target.FileName = dir.filePath(QStringLiteral("clipped-%1.svg").arg(QTest::currentDataTag()).replace(' ', '-'));
+        target.Format = TExportFormat::Svg;
+        QCOMPARE(ExportCover(doc, Options(bleed), pkFrontInside, target).Status, TPrintOutcome::Printed);
+        const QByteArray svg = ReadAll(target.FileName);
+        QVERIFY(svg.contains("<clipPath id=\"clip1\">"));
+        QVERIFY(svg.contains("version=\"1.1\""));
+        QCOMPARE(svg.count("data:image/png;base64,"), 1);
+
+        const QRectF expected = MmRect(QPointF(180, 150), red.x(), red.y(), red.width(), red.height());
+        const QImage qt = RenderSvg(target.FileName, Dpi);
+        QVERIFY2(Near(Bounds(qt, IsRed), expected), qPrintable(Describe(Bounds(qt, IsRed), expected)));
+        const QImage rsvg = RsvgRender(target.FileName, Dpi);
+        if (rsvg.isNull())
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed: drawn by Qt only");
+        QVERIFY2(Near(Bounds(rsvg, IsRed), expected), qPrintable(Describe(Bounds(rsvg, IsRed), expected)));
+    }
+
+    // A text wider than its surface stops at the fold in the drawing too;
+    // it stays text.
+    void svgClipsTexts()
+    {
+        TCoverDocument doc = EmptyDocument();
+        doc.Settings.Colors[ciLines] = White;
+        doc.Record.Texts[0] = Text(QStringLiteral("WWWWWWWWWW"), TSurfaceCode::Inside, 4.2f, 1, 0, 48);
+        doc.Record.Texts[1] = Text(QStringLiteral("MMMMMMMMMM"), TSurfaceCode::Front, -1.0f, 2, 0, 48);
+        TExportTarget target;
+        target.FileName = dir.filePath(QStringLiteral("clipped-text.svg"));
+        target.Format = TExportFormat::Svg;
+        QCOMPARE(ExportCover(doc, Options(), pkFrontInside, target).Status, TPrintOutcome::Printed);
+        const QByteArray svg = ReadAll(target.FileName);
+        QVERIFY(svg.contains(">WWWWWWWWWW</text>"));
+        QVERIFY(svg.contains(">MMMMMMMMMM</text>"));
+        const QImage rsvg = RsvgRender(target.FileName, Dpi);
+        if (rsvg.isNull())
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed");
+        // The inside's text ends at the fold, the front's starts there.
+        const QPointF corner(180, 150);
+        const QRect insideText = Bounds(rsvg, IsInk, MmRect(corner, 0, 25.4, 244, 25.4).toRect());
+        const QRect frontText = Bounds(rsvg, IsInk, MmRect(corner, 0, 50.8, 244, 25.4).toRect());
+        const double fold = corner.x() + MmToPx(122);
+        QVERIFY2(!insideText.isEmpty() && std::abs(insideText.right() + 1 - fold) <= 2,
+                 qPrintable(QString::number(insideText.right())));
+        QVERIFY2(!frontText.isEmpty() && std::abs(frontText.left() - fold) <= 2,
+                 qPrintable(QString::number(frontText.left())));
+    }
+
+    // On the label sheet each label's elements stop at the label's square,
+    // as in print.
+    void svgClipsTheLabelToItsSquare()
+    {
+        TCoverDocument doc = EmptyDocument();
+        ReadLabelSettings(doc.Settings);
+        doc.Record.Images[0] = Image(bigRedPicture, TSurfaceCode::RoundLabel, -0.5f, 0.5f, 1, 1);
+        TLabelPrintOptions options;
+        options.Positions = {true, false, false};
+        TExportTarget target;
+        target.FileName = dir.filePath(QStringLiteral("label-clipped.svg"));
+        target.Format = TExportFormat::Svg;
+        QCOMPARE(ExportLabels(doc, options, target).Status, TPrintOutcome::Printed);
+        const QPointF corner(doc.Settings.LabelXMargin[0] * Dpi, doc.Settings.LabelYMargin[0] * Dpi);
+        const QRectF expected(corner.x(), corner.y() + 0.5 * Dpi, 0.5 * Dpi, Dpi);
+        const QImage qt = RenderSvg(target.FileName, Dpi);
+        QVERIFY2(Near(Bounds(qt, IsRed), expected), qPrintable(Describe(Bounds(qt, IsRed), expected)));
+        const QImage rsvg = RsvgRender(target.FileName, Dpi);
+        if (rsvg.isNull())
+            QSKIP("rsvg-convert (librsvg2-bin) is not installed: drawn by Qt only");
+        QVERIFY2(Near(Bounds(rsvg, IsRed), expected), qPrintable(Describe(Bounds(rsvg, IsRed), expected)));
+    }
+
+    // Each clip makes a layer of its own, written by its own SVG writer:
+    // the names they define stay apart, and a font whose name Qt writes
+    // as it is ("&", quotes) still gives a readable file.
+    void svgLayersStayApart()
+    {
+        const QString file = dir.filePath(QStringLiteral("layers.svg"));
+        TPageFilePrintJob job(file, TPageFileFormat::Svg, QPageSize(QPageSize::A6), 100);
+        job.BeginJob(QStringLiteral("layers"));
+        auto gradient = [](QColor to) {
+            return [to](QPainter &p) {
+                QLinearGradient g(0, 0, 100, 0);
+                g.setColorAt(0, Qt::white);
+                g.setColorAt(1, to);
+                p.fillRect(QRect(0, 0, 300, 100), g);
+            };
+        };
+        {
+            const TSurfaceClip clip(job, QRect(0, 0, 100, 100));
+            job.Draw(gradient(Qt::red));
+        }
+        {
+            const TSurfaceClip clip(job, QRect(0, 100, 100, 100));
+            job.Draw([](QPainter &p) {
+                p.setFont(QFont(QStringLiteral("Rock & \"Roll\" <Live>")));
+                p.drawText(QPointF(10, 150), QStringLiteral("Encore"));
+            });
+            job.Draw(gradient(Qt::blue));
+        }
+        job.Draw(gradient(Qt::green));
+        job.EndJob();
+        job.Commit();
+        const QByteArray svg = ReadAll(file);
+        QXmlStreamReader xml(svg);
+        QStringList ids, references;
+        static const QRegularExpression url(QStringLiteral("url\\(#([^)]+)\\)"));
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            for (const QXmlStreamAttribute &a : xml.attributes()) {
+                if (a.name() == QLatin1String("id"))
+                    ids << a.value().toString();
+                for (const QRegularExpressionMatch &m : url.globalMatch(a.value().toString()))
+                    references << m.captured(1);
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        QCOMPARE(references.size(), 5); // two clip paths, three gradients
+        for (const QString &r : references)
+            QVERIFY2(ids.contains(r), qPrintable(r));
+        QVERIFY(svg.contains(">Encore</text>"));
+        QVERIFY(svg.contains("Rock &amp; &quot;Roll&quot; &lt;Live&gt;"));
     }
 
     // PNG pictures of the sheets at the resolution asked for, which the
