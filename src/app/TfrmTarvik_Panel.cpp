@@ -284,7 +284,10 @@ void TfrmTarvik::RepaintElement(TPanelField field)
     if ((field == TPanelField::Curve || field == TPanelField::CurveRadius) && !texts.isEmpty())
         ShowCurveProperties(texts.first());
     if (HasSelection()) {
-        // the handle follows the new size of what it holds
+        // the handle follows the new size of what it holds; the field
+        // being used keeps the keyboard (a second arrow key goes on
+        // through the list, it does not move the text)
+        QWidget *field = QApplication::focusWidget();
         const QList<QWidget *> held = Selection();
         SH->DetachAll();
         for (QWidget *w : held)
@@ -292,6 +295,8 @@ void TfrmTarvik::RepaintElement(TPanelField field)
         SH->SetLocked(HandleLocked());
         if (QWidget *p = SH->parentWidget())
             p->update();
+        if (field && pagEdit->isAncestorOf(field) && QApplication::focusWidget() != field)
+            field->setFocus(Qt::OtherFocusReason);
     }
     Modified = true;
 }

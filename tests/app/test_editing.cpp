@@ -915,8 +915,14 @@ private slots:
         QVERIFY(w->cmbCurve->hasFocus());
         QTest::keyClick(w->cmbCurve, Qt::Key_Down);
         QCOMPARE(t->Curve().Kind, ckTop);
+        QVERIFY(w->cmbCurve->hasFocus()); // a second Down goes on to the bottom
+        QTest::keyClick(w->cmbCurve, Qt::Key_Down);
+        QCOMPARE(t->Curve().Kind, ckBottom);
+        QVERIFY(t->geometry().top() > w->pnlRoundLabel->width() / 2);
+        QTest::keyClick(w->cmbCurve, Qt::Key_Up);
+        QCOMPARE(t->Curve().Kind, ckTop);
         QVERIFY(t->IsCurved());
-        QCOMPARE(w->HistorySnapshots, snapshots + 1);
+        QCOMPARE(w->HistorySnapshots, snapshots + 3);
         // centred over the disc's centre, above it
         const int centre = w->pnlRoundLabel->width() / 2;
         QVERIFY(qAbs(t->geometry().center().x() - centre) <= 2 && t->geometry().bottom() < centre);
@@ -926,7 +932,7 @@ private slots:
         QVERIFY(qAbs(w->SpinCurveRadius->value() - (rim - 0.2)) < 0.01);
         w->SpinCurveRadius->setValue(4.0);
         QVERIFY(qAbs(t->Curve().RadiusInches - 4.0f / 2.54f) < 1e-4);
-        QCOMPARE(w->HistorySnapshots, snapshots + 2);
+        QCOMPARE(w->HistorySnapshots, snapshots + 4);
         // style and font changes keep the curve
         const bool bold = t->font().bold();
         QTest::mouseClick(w->btnBold, Qt::LeftButton);
@@ -936,10 +942,11 @@ private slots:
         Action(*w, "mnuUndo")->trigger(); // the distance
         auto *undone = qobject_cast<TVelRotateLabel *>(w->TextSlots[0].data());
         QCOMPARE(undone->Curve(), (TTextCurve{ckTop, 0, 0}));
-        Action(*w, "mnuUndo")->trigger(); // the curve
-        QVERIFY(!w->TextSlots[0]->IsCurved());
+        Action(*w, "mnuUndo")->trigger(); // Up (three steps are kept)
+        QCOMPARE(w->TextSlots[0]->Curve().Kind, ckBottom);
+        QVERIFY(w->TextSlots[0]->IsCurved() && w->TextSlots[0]->geometry().top() > centre);
         Action(*w, "mnuRedo")->trigger();
-        QVERIFY(w->TextSlots[0]->IsCurved());
+        QCOMPARE(w->TextSlots[0]->Curve().Kind, ckTop);
         w->pagCover->setCurrentWidget(w->TabLabel); // a redo shows the inside cover
 
         // copied and pasted, saved and opened: still along the rim
