@@ -360,6 +360,10 @@ TTextElementRecord readText(QByteArrayView bytes, int cp)
     const Reader rd(bytes, TTextElementRecord::Size);
     TTextElementRecord r;
     r.Text = rd.shortString(0, 255, cp);
+    // A record holds one line (the first of its text); a line break in a
+    // record from elsewhere is a space, or the text would lose what follows
+    // it at the next save.
+    r.Text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     r.XPosCm = rd.f32(256);
     r.YPosCm = rd.f32(260);
     r.XPosInches = rd.f32(264);

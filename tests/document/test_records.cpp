@@ -343,6 +343,8 @@ private slots:
                                                            << QByteArray("\x0F");
         QTest::newRow("text: padding not carried") << false << 333 << QByteArray("\xAA\xBB\xCC")
                                                    << QByteArray(3, '\0');
+        QTest::newRow("text: a line break is a space") << false << 0 << QByteArray("\x05" "AB\nCD")
+                                                      << QByteArray("\x05" "AB CD");
         QTest::newRow("text: font name length 255") << false << 276 << QByteArray("\xFF") << QByteArray("\x32");
         QTest::newRow("image: NaN width") << true << 276 << leFloat(nan) << leFloat(0);
         QTest::newRow("image: huge height") << true << 288 << leFloat(1e20f) << leFloat(100000.0f);
