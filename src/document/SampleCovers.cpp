@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace SampleCovers {
 
@@ -17,19 +18,27 @@ struct TKnownSample {
     int TitleId;
 };
 
-// The shipped samples' titles, translated with the rest of the program.
+// The shipped samples in the order the list shows them, with their titles,
+// translated with the rest of the program.
 constexpr TKnownSample KnownSamples[] = {
     {"northern-light", 12175},
     {"night-drive-label", 12180},
     {"mozart-classics", 12185},
 };
+constexpr int KnownCount = int(std::size(KnownSamples));
+
+int RankOf(const QString &baseName)
+{
+    for (int i = 0; i < KnownCount; ++i)
+        if (baseName == QLatin1String(KnownSamples[i].Name))
+            return i;
+    return KnownCount;
+}
 
 QString TitleOf(const QString &baseName)
 {
-    for (const TKnownSample &k : KnownSamples)
-        if (baseName == QLatin1String(k.Name))
-            return Str(k.TitleId);
-    return baseName;
+    const int rank = RankOf(baseName);
+    return rank < KnownCount ? Str(KnownSamples[rank].TitleId) : baseName;
 }
 
 } // namespace
@@ -69,6 +78,10 @@ QList<TSample> List(const QString &folder)
             s.Preview = preview.absoluteFilePath();
         samples.append(s);
     }
+    // the shipped ones first, in their order; the others by file name
+    std::stable_sort(samples.begin(), samples.end(), [](const TSample &a, const TSample &b) {
+        return RankOf(QFileInfo(a.Path).completeBaseName()) < RankOf(QFileInfo(b.Path).completeBaseName());
+    });
     return samples;
 }
 

@@ -27,9 +27,9 @@ QString Folder(const QStringList &folders);
 // The same among the program's folders (ShippedData::SearchFolders()).
 QString Folder();
 
-// Every document (*.tvk) in `folder`, in the order of their file names. The
-// samples shipped with the program have their titles in the current
-// language; any other document is listed under its file name.
+// Every document (*.tvk) in `folder`: the samples shipped with the program
+// first, in their own order and with their titles in the current language,
+// then any other document by its file name, listed under that name.
 QList<TSample> List(const QString &folder);
 
 } // namespace SampleCovers

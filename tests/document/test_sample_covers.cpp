@@ -48,7 +48,7 @@ private slots:
     void listsTheDocumentsWithTitlesAndPreviews()
     {
         QTemporaryDir dir;
-        for (const char *name : {"mozart-classics.tvk", "northern-light.tvk", "my own cover.tvk",
+        for (const char *name : {"mozart-classics.tvk", "northern-light.tvk", "my own cover.tvk", "a later one.tvk",
                                  "northern-light-front.jpg", "notes.txt", "previews/northern-light.png",
                                  "previews/mozart-classics.txt"})
             Touch(dir.filePath(QLatin1String(name)));
@@ -62,11 +62,11 @@ private slots:
             titles << s.Title;
             previews << (s.Preview.isEmpty() ? QString() : QFileInfo(s.Preview).fileName());
         }
-        QCOMPARE(paths, QStringList({"mozart-classics.tvk", "my own cover.tvk", "northern-light.tvk"}));
+        QCOMPARE(paths, QStringList({"northern-light.tvk", "mozart-classics.tvk", "a later one.tvk", "my own cover.tvk"}));
         // the shipped samples by their titles, any other document by its name
-        QCOMPARE(titles, QStringList({Str(12185), "my own cover", Str(12175)}));
-        QVERIFY(titles[2].startsWith(QLatin1String("Northern Light")));
-        QCOMPARE(previews, QStringList({QString(), QString(), "northern-light.png"}));
+        QCOMPARE(titles, QStringList({Str(12175), Str(12185), "a later one", "my own cover"}));
+        QVERIFY(titles[0].startsWith(QLatin1String("Northern Light")));
+        QCOMPARE(previews, QStringList({"northern-light.png", QString(), QString(), QString()}));
         for (const SampleCovers::TSample &s : list)
             QVERIFY(QFileInfo(s.Path).isAbsolute());
     }
