@@ -1998,19 +1998,44 @@
             <translation>Impossibile leggere %1: %2</translation>
         </message>
         <message>
-            <source>Cut at the &amp;jewel case's size</source>
-            <comment>11000</comment>
-            <translation>Taglia alla misura della custodia &amp;jewel</translation>
+            <source>The PDF could not be written to “%1”: %2</source>
+            <comment>10000</comment>
+            <translation>Non è stato possibile scrivere il PDF in “%1”: %2</translation>
         </message>
         <message>
-            <source>&amp;Bleed</source>
-            <comment>11010</comment>
-            <translation>A&amp;bbondanza</translation>
+            <source>the file cannot be read, and writing it anew would lose what it holds</source>
+            <comment>10005</comment>
+            <translation>il file non può essere letto, e riscriverlo farebbe perdere ciò che contiene</translation>
         </message>
         <message>
-            <source>mm</source>
-            <comment>11020</comment>
-            <translation>mm</translation>
+            <source>&amp;Use the sheet's label size: %1 with a hole of %2</source>
+            <comment>10400</comment>
+            <translation>&amp;Usa la misura delle etichette del foglio: %1 con un foro di %2</translation>
+        </message>
+        <message>
+            <source>The labels print on %1 paper, the sheet's own.</source>
+            <comment>10401</comment>
+            <translation>Le etichette si stampano su carta %1, quella del foglio.</translation>
+        </message>
+        <message>
+            <source>This sheet is made for %1 paper, which the printer does not offer: the labels print on %2.</source>
+            <comment>10402</comment>
+            <translation>Questo foglio è fatto per carta %1, che la stampante non offre: le etichette si stampano su %2.</translation>
+        </message>
+        <message>
+            <source>&amp;Undo steps</source>
+            <comment>10600</comment>
+            <translation>&amp;Passi di annullamento</translation>
+        </message>
+        <message>
+            <source>Undo steps</source>
+            <comment>10605</comment>
+            <translation>Passi di annullamento</translation>
+        </message>
+        <message>
+            <source>Changes that &amp;Undo can take back (3 to 100):</source>
+            <comment>10610</comment>
+            <translation>&amp;Modifiche che Annulla può disfare (da 3 a 100):</translation>
         </message>
         <message>
             <source>Line spacing:</source>
@@ -2058,24 +2083,39 @@
             <translation>Ctrl+Invio: nuova riga. Tab: il resto della riga al bordo destro</translation>
         </message>
         <message>
+            <source>Cut at the &amp;jewel case's size</source>
+            <comment>11000</comment>
+            <translation>Taglia alla misura della custodia &amp;jewel</translation>
+        </message>
+        <message>
+            <source>&amp;Bleed</source>
+            <comment>11010</comment>
+            <translation>A&amp;bbondanza</translation>
+        </message>
+        <message>
+            <source>mm</source>
+            <comment>11020</comment>
+            <translation>mm</translation>
+        </message>
+        <message>
             <source>The MusicBrainz server's answer could not be read: it is not a list of releases.</source>
             <comment>11200</comment>
             <translation>La risposta del server MusicBrainz non può essere letta: non è un elenco di pubblicazioni.</translation>
         </message>
         <message>
-            <source>MusicBrainz lists the release "%1" without any disc.</source>
+            <source>MusicBrainz lists the release &quot;%1&quot; without any disc.</source>
             <comment>11205</comment>
-            <translation>MusicBrainz elenca la pubblicazione "%1" senza alcun disco.</translation>
+            <translation>MusicBrainz elenca la pubblicazione &quot;%1&quot; senza alcun disco.</translation>
         </message>
         <message>
-            <source>MusicBrainz lists the release "%1" with more than 99 tracks on this disc.</source>
+            <source>MusicBrainz lists the release &quot;%1&quot; with more than 99 tracks on this disc.</source>
             <comment>11210</comment>
-            <translation>MusicBrainz elenca la pubblicazione "%1" con più di 99 tracce su questo disco.</translation>
+            <translation>MusicBrainz elenca la pubblicazione &quot;%1&quot; con più di 99 tracce su questo disco.</translation>
         </message>
         <message>
-            <source>MusicBrainz lists the release "%1", but none of its discs matches this one.</source>
+            <source>MusicBrainz lists the release &quot;%1&quot;, but none of its discs matches this one.</source>
             <comment>11215</comment>
-            <translation>MusicBrainz elenca la pubblicazione "%1", ma nessuno dei suoi dischi corrisponde a questo.</translation>
+            <translation>MusicBrainz elenca la pubblicazione &quot;%1&quot;, ma nessuno dei suoi dischi corrisponde a questo.</translation>
         </message>
         <message>
             <source>The Cover Art Archive's answer could not be read: it is not a list of pictures.</source>
@@ -2083,9 +2123,9 @@
             <translation>La risposta del Cover Art Archive non può essere letta: non è un elenco di immagini.</translation>
         </message>
         <message>
-            <source>"%1" is not a server address: it must begin with http:// or https://.</source>
+            <source>&quot;%1&quot; is not a server address: it must begin with http:// or https://.</source>
             <comment>11225</comment>
-            <translation>"%1" non è l'indirizzo di un server: deve iniziare con http:// o https://.</translation>
+            <translation>&quot;%1&quot; non è l'indirizzo di un server: deve iniziare con http:// o https://.</translation>
         </message>
         <message>
             <source>No audio CD found: there is no disc id to look up.</source>
@@ -2211,21 +2251,6 @@
             <source>Cover Art Archive server</source>
             <comment>11350</comment>
             <translation>Server del Cover Art Archive</translation>
-        </message>
-        <message>
-            <source>&amp;Use the sheet's label size: %1 with a hole of %2</source>
-            <comment>10400</comment>
-            <translation>&amp;Usa la misura delle etichette del foglio: %1 con un foro di %2</translation>
-        </message>
-        <message>
-            <source>The labels print on %1 paper, the sheet's own.</source>
-            <comment>10401</comment>
-            <translation>Le etichette si stampano su carta %1, quella del foglio.</translation>
-        </message>
-        <message>
-            <source>This sheet is made for %1 paper, which the printer does not offer: the labels print on %2.</source>
-            <comment>10402</comment>
-            <translation>Questo foglio è fatto per carta %1, che la stampante non offre: le etichette si stampano su %2.</translation>
         </message>
         <message>
             <source>no such drive or disc image</source>
@@ -2368,31 +2393,6 @@
             <translation>Non è possibile misurare la durata di %1: potrebbe essere troncato</translation>
         </message>
         <message>
-            <source>The PDF could not be written to “%1”: %2</source>
-            <comment>10000</comment>
-            <translation>Non è stato possibile scrivere il PDF in “%1”: %2</translation>
-        </message>
-        <message>
-            <source>the file cannot be read, and writing it anew would lose what it holds</source>
-            <comment>10005</comment>
-            <translation>il file non può essere letto, e riscriverlo farebbe perdere ciò che contiene</translation>
-        </message>
-        <message>
-            <source>&amp;Undo steps</source>
-            <comment>10600</comment>
-            <translation>&amp;Passi di annullamento</translation>
-        </message>
-        <message>
-            <source>Undo steps</source>
-            <comment>10605</comment>
-            <translation>Passi di annullamento</translation>
-        </message>
-        <message>
-            <source>Changes that &amp;Undo can take back (3 to 100):</source>
-            <comment>10610</comment>
-            <translation>&amp;Modifiche che Annulla può disfare (da 3 a 100):</translation>
-        </message>
-        <message>
             <source>C&amp;urve:</source>
             <comment>12100</comment>
             <translation>C&amp;urva:</translation>
@@ -2426,6 +2426,56 @@
             <source>From the disc's centre to the text's outer edge</source>
             <comment>12106</comment>
             <translation>Dal centro del disco al bordo esterno del testo</translation>
+        </message>
+        <message>
+            <source>Open Sa&amp;mple...</source>
+            <comment>12150</comment>
+            <translation>Apri &amp;un esempio...</translation>
+        </message>
+        <message>
+            <source>Opens one of the finished covers that come with Tarvik, to print or to change</source>
+            <comment>12151</comment>
+            <translation>Apre una delle copertine finite fornite con Tarvik, da stampare o da modificare</translation>
+        </message>
+        <message>
+            <source>Open Sample</source>
+            <comment>12155</comment>
+            <translation>Apri un esempio</translation>
+        </message>
+        <message>
+            <source>A sample opens as a new document: Save asks for a name, the sample stays as it is.</source>
+            <comment>12160</comment>
+            <translation>Un esempio si apre come nuovo documento: Salva chiede un nome, l'esempio resta com'è.</translation>
+        </message>
+        <message>
+            <source>&amp;Samples:</source>
+            <comment>12165</comment>
+            <translation>&amp;Esempi:</translation>
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <comment>12166</comment>
+            <translation>Ap&amp;ri</translation>
+        </message>
+        <message>
+            <source>No sample covers were found. Tarvik looks for them in:</source>
+            <comment>12170</comment>
+            <translation>Nessuna copertina di esempio trovata. Tarvik le cerca in:</translation>
+        </message>
+        <message>
+            <source>Northern Light: a photo album with its track list inside and on the back</source>
+            <comment>12175</comment>
+            <translation>Northern Light: un album fotografico con l'elenco dei brani all'interno e sul retro</translation>
+        </message>
+        <message>
+            <source>Night Drive: a disc label, its title along the rim</source>
+            <comment>12180</comment>
+            <translation>Night Drive: un'etichetta per il disco, con il titolo lungo il bordo</translation>
+        </message>
+        <message>
+            <source>Mozart, The Classics: made by the wizard from a CDDB entry</source>
+            <comment>12185</comment>
+            <translation>Mozart, The Classics: creata dalla procedura guidata da una voce CDDB</translation>
         </message>
     </context>
 </TS>

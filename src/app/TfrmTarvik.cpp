@@ -111,6 +111,7 @@ TfrmTarvik::TfrmTarvik(const QStringList &arguments, QWidget *parent)
     PictureChooser = [this](const QString &start, bool multiple) { return ChoosePictures(start, multiple); };
     SaveFileChooser = [this] { return AskSaveFileName(); };
     OpenFileChooser = [this] { return AskOpenFileName(); };
+    SampleChooser = [this] { return AskSampleFileName(); };
 
     LocalizeMainWindow();
     assignHelpContexts();

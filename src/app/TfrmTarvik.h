@@ -161,9 +161,17 @@ public:
     // default answer). With `noToAll`, the question offers "No to all" as
     // well, which sets *noToAll.
     QString SearchImage(const QString &storedPath, bool *noToAll = nullptr);
+    QString AskSampleFileName();
     // The document file dialogs; tests replace them.
     std::function<QString()> SaveFileChooser;
     std::function<QString()> OpenFileChooser;
+    // File, Open Sample: the sample chosen in the samples' dialog, empty
+    // when cancelled; tests replace it.
+    std::function<QString()> SampleChooser;
+    void mnuOpenSampleClick();
+    // Opens a sample as a new, untitled document, so Save asks for a name
+    // and the shipped file stays as it is.
+    bool OpenSample(const QString &path);
 
     // --- printing (TfrmTarvik_Print.cpp)
     void btnPrintClick();
@@ -438,7 +446,8 @@ private:
             *mnuSelectnone = nullptr, *mnuUseTarvikWizard = nullptr, *mnuInsertText = nullptr,
             *mnuInsertImage = nullptr, *mnuLeft = nullptr, *mnuCenter = nullptr, *mnuRight = nullptr,
             *mnuTop = nullptr, *mnuMiddle = nullptr, *mnuBottom = nullptr, *mnuContents = nullptr,
-            *mnuIndex = nullptr, *mnuAbout = nullptr, *mnuPrintPreview = nullptr, *mnuExportPdf = nullptr;
+            *mnuIndex = nullptr, *mnuAbout = nullptr, *mnuPrintPreview = nullptr, *mnuExportPdf = nullptr,
+            *mnuOpenSample = nullptr;
     // The pop-up menu's Cut, Copy and Paste, whose states differ from the
     // Edit menu's; its other items are the Edit menu's actions.
     QAction *mnuPopCut = nullptr, *mnuPopCopy = nullptr, *mnuPopPaste = nullptr;

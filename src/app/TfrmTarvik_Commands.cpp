@@ -26,6 +26,7 @@ void TfrmTarvik::createActions()
     // File
     addCommand(mnuNew, "mnuNew", "new", [this] { btnNewClick(); });
     addCommand(mnuOpen, "mnuOpen", "open", [this] { btnOpenClick(); });
+    addCommand(mnuOpenSample, "mnuOpenSample", nullptr, [this] { mnuOpenSampleClick(); });
     addCommand(mnuSave, "mnuSave", "save", [this] { btnSaveClick(); });
     addCommand(mnuSaveAs, "mnuSaveAs", nullptr, [this] { SaveDocument(true); });
     addCommand(mnuPrinterSetup, "mnuPrinterSetup", nullptr, [this] { mnuPrinterSetupClick(); });

@@ -6,6 +6,9 @@
 #include "DocumentSlots.h"
 #include "DroppedFiles.h"
 #include "MessageBoxes.h"
+#include "SampleCovers.h"
+#include "ShippedData.h"
+#include "TfrmOpenSample.h"
 #include "TTarvikApplication.h"
 #include "TVKRegistry.h"
 #include "VelCDImageElement.h"
@@ -129,6 +132,45 @@ void TfrmTarvik::btnOpenClick()
         return;
     TVKRegistry::WritePreference(TVKRegistry::prFileOpenDir, folderOf(path));
     OpenDocument(path);
+}
+
+QString TfrmTarvik::AskSampleFileName()
+{
+    const QList<SampleCovers::TSample> samples = SampleCovers::List(SampleCovers::Folder());
+    if (samples.isEmpty()) {
+        QStringList places;
+        for (const QString &folder : ShippedData::SearchFolders())
+            places << QDir::toNativeSeparators(folder + QStringLiteral("/examples"));
+        MessageBoxes::ShowMessage(this, Str(12170) + QLatin1Char('\n') + places.join(QLatin1Char('\n')));
+        return QString();
+    }
+    TfrmOpenSample dialog(samples, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.SelectedPath();
+}
+
+void TfrmTarvik::mnuOpenSampleClick()
+{
+    if (!ConfirmDiscard())
+        return;
+    const QString path = SampleChooser();
+    if (!path.isEmpty())
+        OpenSample(path);
+}
+
+bool TfrmTarvik::OpenSample(const QString &path)
+{
+    const bool opened = OpenDocument(path);
+    // Whatever came of it, the document on screen is never the sample's
+    // file: Save asks for a name, so the shipped file stays as shipped.
+    // Its pictures were found beside it; that is no change of the user's.
+    if (FCurrentFile == path) {
+        FCurrentFile.clear();
+        Modified = false;
+        UpdateCaption();
+    }
+    return opened;
 }
 
 QString TfrmTarvik::SearchImage(const QString &storedPath, bool *noToAll)

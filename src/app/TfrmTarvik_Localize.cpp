@@ -44,7 +44,7 @@ void TfrmTarvik::LocalizeMainWindow()
             b->setText(text);
     };
     const Caption captions[] = {
-        {mnuFile, 100}, {mnuNew, 105}, {mnuOpen, 110}, {mnuSave, 115}, {mnuSaveAs, 120},
+        {mnuFile, 100}, {mnuNew, 105}, {mnuOpen, 110}, {mnuOpenSample, 12150}, {mnuSave, 115}, {mnuSaveAs, 120},
         {mnuPrinterSetup, 125}, {mnuPrint, 130}, {mnuPrintPreview, 131}, {mnuExportPdf, 132}, {mnuPreferences, 135}, {mnuMetrics, 140}, {mnuCm, 145},
         {mnuInches, 150}, {mnuDefaultstyles, 155}, {mnuReassociate, 160}, {mnuRoundLabel, 170}, {mnuUndoSteps, 10600},
         {mnuExit, 195}, {mnuUndo, 197}, {mnuRedo, 198}, {mnuEdit, 200}, {mnuCut, 205}, {mnuCopy, 210},
@@ -64,6 +64,7 @@ void TfrmTarvik::LocalizeMainWindow()
     };
     for (const Caption &c : captions)
         setText(c.target, Str(c.id));
+    mnuOpenSample->setStatusTip(Str(12151));
     // Commands of this program that a language module may not name yet.
     if (mnuPrintPreview->text().isEmpty())
         mnuPrintPreview->setText(QStringLiteral("Print Pre&view..."));

@@ -83,6 +83,7 @@ void TfrmTarvik::createMenus()
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addAction(mnuNew);
     mnuFile->addAction(mnuOpen);
+    mnuFile->addAction(mnuOpenSample);
     mnuFile->addAction(mnuSave);
     mnuFile->addAction(mnuSaveAs);
     mnuFile->addSeparator();

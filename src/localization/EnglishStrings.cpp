@@ -480,6 +480,17 @@ static const QHash<int, QString> &englishTable()
         {12104, QStringLiteral("&Distance:")},
         {12105, QStringLiteral("Lets a text on the round label follow the disc's rim")},
         {12106, QStringLiteral("From the disc's centre to the text's outer edge")},
+        // File, Open Sample
+        {12150, QStringLiteral("Open Sa&mple...")},
+        {12151, QStringLiteral("Opens one of the finished covers that come with Tarvik, to print or to change")},
+        {12155, QStringLiteral("Open Sample")},
+        {12160, QStringLiteral("A sample opens as a new document: Save asks for a name, the sample stays as it is.")},
+        {12165, QStringLiteral("&Samples:")},
+        {12166, QStringLiteral("&Open")},
+        {12170, QStringLiteral("No sample covers were found. Tarvik looks for them in:")},
+        {12175, QStringLiteral("Northern Light: a photo album with its track list inside and on the back")},
+        {12180, QStringLiteral("Night Drive: a disc label, its title along the rim")},
+        {12185, QStringLiteral("Mozart, The Classics: made by the wizard from a CDDB entry")},
         // MusicBrainz and the Cover Art Archive
         {11200, QStringLiteral("The MusicBrainz server's answer could not be read: it is not a list of releases.")},
         {11205, QStringLiteral("MusicBrainz lists the release \"%1\" without any disc.")},

@@ -4,6 +4,8 @@
 // installed), the installed tools runnable, and the first start of an
 // installed program leaving the installed desktop entry in charge.
 
+#include "DocumentFile.h"
+#include "SampleCovers.h"
 #include "ShippedData.h"
 #include "TestSupport.h"
 #include "XdgFileTypes.h"
@@ -215,6 +217,25 @@ private slots:
         QVERIFY(pages.contains("contents.html"));
         for (const QString &page : pages)
             QCOMPARE(fileBytes(share + "/tarvik/help/" + page), fileBytes(source.filePath(page)));
+    }
+
+    void sampleCovers()
+    {
+        // every sample with its pictures, found by the program installed there
+        const QString examples = share + "/tarvik/examples";
+        QCOMPARE(SampleCovers::Folder(ShippedData::SearchFolders(prefix + "/bin", QString())), examples);
+        const QList<SampleCovers::TSample> samples = SampleCovers::List(examples);
+        QCOMPARE(samples.size(), QDir(TARVIK_SOURCE_DIR "/examples").entryList({"*.tvk"}, QDir::Files).size());
+        QVERIFY(samples.size() >= 3);
+        for (const SampleCovers::TSample &s : samples) {
+            QVERIFY2(!s.Preview.isEmpty(), qPrintable(s.Path));
+            const TDocumentReadResult read = ReadDocumentFile(s.Path);
+            QVERIFY2(read.ok(), qPrintable(s.Path));
+            for (const TImageElementRecord &image : read.Record.Images)
+                if (image.isUsed())
+                    QVERIFY2(LocateImage(image.ImageFileName, s.Path).startsWith(examples + "/"),
+                             qPrintable(image.ImageFileName));
+        }
     }
 
     void manPages()

@@ -14,6 +14,7 @@
 #include "TfrmAboutBox.h"
 #include "TfrmAlignment.h"
 #include "TfrmDefaultStyles.h"
+#include "TfrmOpenSample.h"
 #include "TfrmPrintLabel.h"
 #include "TfrmPrinting.h"
 #include "TfrmSetRoundLabel.h"
@@ -220,6 +221,13 @@ private slots:
                 elements << new QLabel(QStringLiteral("x"), &surface);
             TfrmAlignment dialog(elements);
             checkShown(&dialog, QStringLiteral("Allineamento"));
+        }
+        {
+            SampleCovers::TSample sample;
+            sample.Path = QStringLiteral("/nonexistent/northern-light.tvk");
+            sample.Title = Str(12175);
+            TfrmOpenSample dialog({sample});
+            checkShown(&dialog, QStringLiteral("Apri un esempio"));
         }
         TNoWizard wizard;
         {
