@@ -123,28 +123,24 @@ private slots:
 
     void bombIsReadInConstantMemory()
     {
-        // 256 MB of zeros in about 250 KB. The address space is limited to
-        // 32 MB above what the process uses now, so expanding the whole
-        // stream would fail; reading only the record does not.
+        // 256 MB of zeros in about 250 KB. Memory is bounded to 32 MB above
+        // what the process uses now, so expanding the whole stream would
+        // fail; reading only the record does not.
         const QByteArray bomb = zlibStream(qint64(256) << 20, '\0');
         QVERIFY(bomb.size() < 1 << 20);
 
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        QVERIFY(statm.open(QIODevice::ReadOnly));
-        const rlim_t used = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
-        rlimit old{};
-        QCOMPARE(getrlimit(RLIMIT_AS, &old), 0);
-        rlimit tight = old;
-        tight.rlim_cur = used + (rlim_t(32) << 20);
-        QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
         QByteArray back;
         bool ok = true;
-        try {
-            back = ExpandDocument(bomb);
-        } catch (...) {
-            ok = false;
+        {
+            TarvikTest::MemoryBound bound(rlim_t(32) << 20);
+            QVERIFY(bound.ok());
+            try {
+                back = ExpandDocument(bomb);
+            } catch (...) {
+                ok = false;
+            }
+            QVERIFY(bound.withinBound());
         }
-        setrlimit(RLIMIT_AS, &old);
         QVERIFY(ok);
         QCOMPARE(back, QByteArray(52976, '\0'));
     }

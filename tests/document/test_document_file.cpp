@@ -129,30 +129,6 @@ void verifySanitised(const TDocumentRecord &r)
     QVERIFY(r.FormatVersion.size() <= 10 && r.Reserved.size() <= 255);
 }
 
-// Caps the address space at what the process uses now plus `headroom` for
-// its lifetime, so a reader that expands without bound fails instead of
-// quietly using gigabytes.
-class AddressSpaceLimit
-{
-public:
-    explicit AddressSpaceLimit(rlim_t headroom)
-    {
-        QFile statm(QStringLiteral("/proc/self/statm"));
-        statm.open(QIODevice::ReadOnly);
-        const rlim_t used = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
-        getrlimit(RLIMIT_AS, &m_old);
-        rlimit tight = m_old;
-        tight.rlim_cur = used + headroom;
-        m_ok = used > 0 && setrlimit(RLIMIT_AS, &tight) == 0;
-    }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_old); }
-    bool ok() const { return m_ok; }
-
-private:
-    rlimit m_old{};
-    bool m_ok = false;
-};
-
 // Slot 0 holds a text beyond the Western code page, slot 1 a plain one,
 // image slot 3 a path in Cyrillic.
 TDocumentRecord faultDocument()
@@ -685,10 +661,11 @@ private slots:
         {
             // a real document needs well under a megabyte; the largest file
             // expands to a gigabyte if read to its end
-            AddressSpaceLimit limit(rlim_t(48) << 20);
-            QVERIFY(limit.ok());
+            TarvikTest::MemoryBound bound(rlim_t(48) << 20);
+            QVERIFY(bound.ok());
             for (const QString &name : files)
                 results.insert(name, ReadDocumentFile(corpus.filePath(name)));
+            QVERIFY(bound.withinBound());
         }
         for (const QString &name : files) {
             const TDocumentReadResult &r = results[name];

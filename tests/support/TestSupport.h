@@ -11,9 +11,28 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <cstddef>
 #include <sys/resource.h>
 #include <functional>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIK_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIK_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef TARVIK_TEST_ASAN
+extern "C" {
+size_t __sanitizer_get_current_allocated_bytes();
+int __sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void *, size_t),
+                                              void (*freeHook)(const volatile void *));
+}
+#endif
 
 namespace TarvikTest {
 
@@ -40,6 +59,89 @@ public:
 private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+// Bounds what the process may take above what it uses now, for the
+// object's lifetime, so a reader that expands without bound is caught
+// instead of quietly using gigabytes. Normally the address space is capped
+// and an allocation past it fails. Under AddressSanitizer such a cap means
+// nothing (its shadow memory and its quarantine of freed blocks take far
+// more), so the peak of the live heap is watched through the sanitizer's
+// allocation hook instead and withinBound() tells afterwards.
+class MemoryBound
+{
+public:
+    explicit MemoryBound(rlim_t headroom)
+    {
+#ifdef TARVIK_TEST_ASAN
+        static const bool hooked = __sanitizer_install_malloc_and_free_hooks(&watchHeap, &ignoreFree) != 0;
+        m_ok = hooked;
+        m_start = __sanitizer_get_current_allocated_bytes();
+        m_headroom = headroom;
+        peak().store(m_start);
+        watching().store(true);
+#else
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t used = rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+        getrlimit(RLIMIT_AS, &m_old);
+        rlimit tight = m_old;
+        tight.rlim_cur = used + headroom;
+        m_ok = used > 0 && setrlimit(RLIMIT_AS, &tight) == 0;
+#endif
+    }
+    ~MemoryBound()
+    {
+#ifdef TARVIK_TEST_ASAN
+        watching().store(false);
+#else
+        setrlimit(RLIMIT_AS, &m_old);
+#endif
+    }
+    MemoryBound(const MemoryBound &) = delete;
+    MemoryBound &operator=(const MemoryBound &) = delete;
+
+    bool ok() const { return m_ok; }
+    // True while the heap has stayed within the bound (with a cap in place
+    // an allocation past it has already failed).
+    bool withinBound() const
+    {
+#ifdef TARVIK_TEST_ASAN
+        return peak().load() - m_start <= m_headroom;
+#else
+        return true;
+#endif
+    }
+
+private:
+#ifdef TARVIK_TEST_ASAN
+    static std::atomic<size_t> &peak()
+    {
+        static std::atomic<size_t> value{0};
+        return value;
+    }
+    static std::atomic<bool> &watching()
+    {
+        static std::atomic<bool> value{false};
+        return value;
+    }
+    static void watchHeap(const volatile void *, size_t)
+    {
+        if (!watching().load(std::memory_order_relaxed))
+            return;
+        const size_t now = __sanitizer_get_current_allocated_bytes();
+        size_t seen = peak().load(std::memory_order_relaxed);
+        while (now > seen && !peak().compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+        }
+    }
+    // the sanitizer takes both hooks or none
+    static void ignoreFree(const volatile void *) {}
+    size_t m_start = 0;
+    size_t m_headroom = 0;
+#else
+    rlimit m_old{};
+#endif
     bool m_ok = false;
 };
 
