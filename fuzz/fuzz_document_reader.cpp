@@ -108,8 +108,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     static const TDocumentRecord used1252 = allSlotsUsed(1252), used932 = allSlotsUsed(932);
+    static const bool usedSaveAgain = (checkSavedAgain(used1252, 1252), checkSavedAgain(used932, 932), true);
+    (void)usedSaveAgain;
     TDocumentRecord withBlock = codePage == 932 ? used932 : used1252;
-    DocumentExtension::ApplyExtensionBlock(withBlock.Texts, withBlock.Images, asBlock(bytes), codePage);
-    checkSavedAgain(withBlock, codePage);
+    // a block that gave no slot anything leaves the record checked above
+    if (DocumentExtension::ApplyExtensionBlock(withBlock.Texts, withBlock.Images, asBlock(bytes), codePage) > 0)
+        checkSavedAgain(withBlock, codePage);
     return 0;
 }
