@@ -256,7 +256,7 @@ QImage PianoPhoto()
 
 // --- Records --------------------------------------------------------------
 
-struct TTextSpec {
+struct TPlacedText {
     QString Text;
     TSurfaceCode Surface = TSurfaceCode::Front;
     double XCm = 0, YCm = 0;
@@ -269,10 +269,10 @@ struct TTextSpec {
     TTextCurve Curve;
 };
 
-TTextSpec Spec(const QString &text, TSurfaceCode surface, double xCm, double yCm, int pointSize, const QString &font,
-               std::uint8_t style, TColor colour, int angle = 360)
+TPlacedText Placed(const QString &text, TSurfaceCode surface, double xCm, double yCm, int pointSize, const QString &font,
+                   std::uint8_t style, TColor colour, int angle = 360)
 {
-    TTextSpec s;
+    TPlacedText s;
     s.Text = text;
     s.Surface = surface;
     s.XCm = xCm;
@@ -285,7 +285,7 @@ TTextSpec Spec(const QString &text, TSurfaceCode surface, double xCm, double yCm
     return s;
 }
 
-TTextElementRecord TextRecord(const TTextSpec &s, int slot)
+TTextElementRecord TextRecord(const TPlacedText &s, int slot)
 {
     TTextElementRecord r;
     r.Text = s.Text;
@@ -387,47 +387,47 @@ TDocumentRecord AlbumRecord()
     doc.Images[1] = ImageRecord(QStringLiteral("northern-light-back.jpg"), TSurfaceCode::Back, fsNone, 1.2, 6.1, 5.4,
                                 3.6, 1, 0);
 
-    QList<TTextSpec> texts;
+    QList<TPlacedText> texts;
     // front: the title over the sky, the artist under it
-    texts.append(Spec(title, TSurfaceCode::Front, Centred(12.2, title, serif, 34), 1.2, 34, serif, 0, clWhite));
-    texts.append(Spec(artist.toUpper(), TSurfaceCode::Front, Centred(12.2, artist.toUpper(), QStringLiteral("Arial"), 11),
+    texts.append(Placed(title, TSurfaceCode::Front, Centred(12.2, title, serif, 34), 1.2, 34, serif, 0, clWhite));
+    texts.append(Placed(artist.toUpper(), TSurfaceCode::Front, Centred(12.2, artist.toUpper(), QStringLiteral("Arial"), 11),
                   2.9, 11, QStringLiteral("Arial"), 0, Rgb(252, 226, 190)));
 
     // inside: a heading and the track list, times at the block's right edge
-    texts.append(Spec(title, TSurfaceCode::Inside, 1.5, 1.3, 20, serif, 0, Rgb(30, 32, 60)));
-    texts.append(Spec(artist, TSurfaceCode::Inside, 1.55, 2.4, 10, QStringLiteral("Arial"), 0, Rgb(120, 110, 96)));
-    TTextSpec list = Spec(trackText, TSurfaceCode::Inside, 1.5, 3.6, 12, QStringLiteral("Arial"), 0, Rgb(30, 32, 60));
+    texts.append(Placed(title, TSurfaceCode::Inside, 1.5, 1.3, 20, serif, 0, Rgb(30, 32, 60)));
+    texts.append(Placed(artist, TSurfaceCode::Inside, 1.55, 2.4, 10, QStringLiteral("Arial"), 0, Rgb(120, 110, 96)));
+    TPlacedText list = Placed(trackText, TSurfaceCode::Inside, 1.5, 3.6, 12, QStringLiteral("Arial"), 0, Rgb(30, 32, 60));
     list.Block.LineSpacing = 1.5f;
     list.Block.BoxWidthInches = float(9.2 / 2.54);
     texts.append(list);
-    texts.append(Spec(QStringLiteral("Recorded in Reine, Lofoten, in the light of June."), TSurfaceCode::Inside, 1.5,
+    texts.append(Placed(QStringLiteral("Recorded in Reine, Lofoten, in the light of June."), TSurfaceCode::Inside, 1.5,
                   10.6, 8, serif, fbItalic, Rgb(120, 110, 96)));
 
     // back: the track list beside the photo, notes under it
-    TTextSpec backList = Spec(trackText, TSurfaceCode::Back, 7.3, 1.3, 10, QStringLiteral("Arial"), 0, Rgb(30, 32, 60));
+    TPlacedText backList = Placed(trackText, TSurfaceCode::Back, 7.3, 1.3, 10, QStringLiteral("Arial"), 0, Rgb(30, 32, 60));
     backList.Block.LineSpacing = 1.35f;
     backList.Block.BoxWidthInches = float(6.3 / 2.54);
     texts.append(backList);
-    texts.append(Spec(title, TSurfaceCode::Back, 1.2, 1.3, 22, serif, 0, Rgb(30, 32, 60)));
-    TTextSpec notes = Spec(QStringLiteral("Nine pieces for piano, cello, violin\nand clarinet, written on the islands\n"
+    texts.append(Placed(title, TSurfaceCode::Back, 1.2, 1.3, 22, serif, 0, Rgb(30, 32, 60)));
+    TPlacedText notes = Placed(QStringLiteral("Nine pieces for piano, cello, violin\nand clarinet, written on the islands\n"
                                    "between two summers."),
                     TSurfaceCode::Back, 1.2, 2.7, 9, serif, fbItalic, Rgb(90, 84, 72));
     notes.Block.LineSpacing = 1.2f;
     texts.append(notes);
-    TTextSpec players = Spec(QStringLiteral("Ingrid Vold, piano \u00b7 Arne Lunde, cello\n"
+    TPlacedText players = Placed(QStringLiteral("Ingrid Vold, piano \u00b7 Arne Lunde, cello\n"
                                             "Sunniva Berg, violin \u00b7 Tor Eide, clarinet"),
                              TSurfaceCode::Back, 7.3, 9.7, 8, serif, 0, Rgb(90, 84, 72));
     players.Block.LineSpacing = 1.3f;
     texts.append(players);
-    texts.append(Spec(QStringLiteral("Total time 45:06"), TSurfaceCode::Back, 7.3, 6.4, 9, QStringLiteral("Arial"),
+    texts.append(Placed(QStringLiteral("Total time 45:06"), TSurfaceCode::Back, 7.3, 6.4, 9, QStringLiteral("Arial"),
                   fbBold, Rgb(30, 32, 60)));
 
     // both spines: the title and the artist, reading from top to bottom
     const QString spine = title + QStringLiteral("  \u00b7  ") + artist;
     const double spineLength = TextWidthCm(spine, QStringLiteral("Arial"), 8);
     const double spineTop = (11.8 - spineLength) / 2;
-    texts.append(Spec(spine, TSurfaceCode::Back, 0.08, spineTop, 8, QStringLiteral("Arial"), fbBold, clWhite, 270));
-    texts.append(Spec(spine, TSurfaceCode::Back, 15.05 - 0.6 + 0.08, spineTop, 8, QStringLiteral("Arial"), fbBold, clWhite,
+    texts.append(Placed(spine, TSurfaceCode::Back, 0.08, spineTop, 8, QStringLiteral("Arial"), fbBold, clWhite, 270));
+    texts.append(Placed(spine, TSurfaceCode::Back, 15.05 - 0.6 + 0.08, spineTop, 8, QStringLiteral("Arial"), fbBold, clWhite,
                   270));
 
     for (int i = 0; i < texts.size(); ++i)
@@ -446,11 +446,11 @@ TDocumentRecord LabelRecord()
     doc.Images[0] = ImageRecord(QStringLiteral("night-drive-label.jpg"), TSurfaceCode::RoundLabel, fsRoundLabel, 0, 0,
                                 11.5, 11.5, 0, 0);
 
-    QList<TTextSpec> texts;
-    TTextSpec title = Spec(QStringLiteral("NIGHT DRIVE"), TSurfaceCode::RoundLabel, 3, 0.3, 26, arial, fbBold, clWhite);
+    QList<TPlacedText> texts;
+    TPlacedText title = Placed(QStringLiteral("NIGHT DRIVE"), TSurfaceCode::RoundLabel, 3, 0.3, 26, arial, fbBold, clWhite);
     title.Curve.Kind = ckTop;
     texts.append(title);
-    TTextSpec artist = Spec(QStringLiteral("Velvet Static \u00b7 2026"), TSurfaceCode::RoundLabel, 3, 10, 14, arial, fbItalic,
+    TPlacedText artist = Placed(QStringLiteral("Velvet Static \u00b7 2026"), TSurfaceCode::RoundLabel, 3, 10, 14, arial, fbItalic,
                      Rgb(0, 230, 255));
     artist.Curve.Kind = ckBottom;
     texts.append(artist);
@@ -465,7 +465,7 @@ TDocumentRecord LabelRecord()
         for (int i = column * 3; i < column * 3 + 3; ++i)
             lines << QStringLiteral("%1. %2\t%3").arg(i + 1).arg(QString::fromUtf8(tracks[i].Title),
                                                                QString::fromUtf8(tracks[i].Time));
-        TTextSpec list = Spec(lines.join(QLatin1Char('\n')), TSurfaceCode::RoundLabel, column == 0 ? 2.1 : 6.0, 8.15,
+        TPlacedText list = Placed(lines.join(QLatin1Char('\n')), TSurfaceCode::RoundLabel, column == 0 ? 2.1 : 6.0, 8.15,
                               7, arial, 0, clWhite);
         list.Block.BoxWidthInches = float(3.4 / 2.54);
         list.Block.LineSpacing = 1.25f;
