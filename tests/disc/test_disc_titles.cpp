@@ -8,7 +8,7 @@
 #include "CDDBTitleSources.h"
 #include "CDText.h"
 #include "DiscTestSupport.h"
-#include "DiscTool.h"
+#include "DiscToolRun.h"
 #include "MusicFiles.h"
 #include "MusicTestSupport.h"
 #include "TestSupport.h"
@@ -102,17 +102,7 @@ class TestDiscTitles : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
-    int Run(QStringList args, QString &out, QString &err)
-    {
-        out.clear();
-        err.clear();
-        QTextStream o(&out), e(&err);
-        args.prepend(QStringLiteral("tarvik-disc"));
-        const int status = DiscTool::Run(args, o, e);
-        o.flush();
-        e.flush();
-        return status;
-    }
+    int Run(const QStringList &args, QString &out, QString &err) { return DiscTest::RunDiscTool(args, out, err); }
 
     QString Path(const QString &name) const { return dir.filePath(name); }
 

@@ -2,7 +2,7 @@
 // cue sheet for the disc, the sample folder and a scripted server.
 
 #include "DiscTestSupport.h"
-#include "DiscTool.h"
+#include "DiscToolRun.h"
 #include "ScriptedCddbServer.h"
 #include "TestSupport.h"
 
@@ -52,17 +52,7 @@ class TestDiscTool : public QObject {
     QTemporaryDir dir;
     QString cue;
 
-    int Run(QStringList args, QString &out, QString &err)
-    {
-        out.clear();
-        err.clear();
-        QTextStream o(&out), e(&err);
-        args.prepend(QStringLiteral("tarvik-disc"));
-        const int status = DiscTool::Run(args, o, e);
-        o.flush();
-        e.flush();
-        return status;
-    }
+    int Run(const QStringList &args, QString &out, QString &err) { return DiscTest::RunDiscTool(args, out, err); }
 
 private slots:
     void initTestCase()

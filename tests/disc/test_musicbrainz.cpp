@@ -4,7 +4,7 @@
 
 #include "CDDevice.h"
 #include "DiscTestSupport.h"
-#include "DiscTool.h"
+#include "DiscToolRun.h"
 #include "MusicBrainzClient.h"
 #include "MusicBrainzDisc.h"
 #include "MusicBrainzParser.h"
@@ -529,16 +529,7 @@ private slots:
     void commandLine()
     {
         const QString cue = DiscTest::SampleCueSheet(dir.path(), DiscTest::SampleFolder() + QStringLiteral("/rock/770bf909"));
-        auto run = [](QStringList args, QString &out, QString &err) {
-            out.clear();
-            err.clear();
-            QTextStream o(&out), e(&err);
-            args.prepend(QStringLiteral("tarvik-disc"));
-            const int status = DiscTool::Run(args, o, e);
-            o.flush();
-            e.flush();
-            return status;
-        };
+        const auto run = DiscTest::RunDiscTool;
         QString out, err;
         QCOMPARE(run({QStringLiteral("mbid"), cue}, out, err), 0);
         QCOMPARE(out, SampleId + QStringLiteral("\n1 9 230025 150 20750 49241 75773 98943 123694 148200 169497 188305\n"));
