@@ -7,6 +7,7 @@
 #include "FitGeometry.h"
 #include "DocumentFile.h"
 #include "PdfExport.h"
+#include "BenchPhotos.h"
 #include "TestSupport.h"
 
 #include <QElapsedTimer>
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
-#include <QRandomGenerator>
 
 #include <sys/resource.h>
 
@@ -23,27 +23,8 @@
 
 namespace {
 
-// A photo-like picture: smooth shapes and some noise.
-void MakePhoto(const QString &path, QColor tint)
-{
-    QImage img(6000, 4000, QImage::Format_RGB32);
-    auto *rng = QRandomGenerator::global();
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const int n = int(rng->bounded(24));
-            line[x] = qRgb((x / 24 + n + tint.red()) & 255, (y / 16 + n + tint.green()) & 255,
-                           ((x + y) / 40 + n + tint.blue()) & 255);
-        }
-    }
-    img.save(path, "JPG", 85);
-}
+using BenchPhotos::Median;
 
-double Median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 } // namespace
 
@@ -59,9 +40,9 @@ int main(int argc, char *argv[])
     const QString front = folder + QStringLiteral("/front-6000x4000.jpg");
     const QString back = folder + QStringLiteral("/back-6000x4000.jpg");
     if (!QFileInfo::exists(front))
-        MakePhoto(front, QColor(0, 0, 0));
+        BenchPhotos::MakePhoto(front, QColor(0, 0, 0), 1);
     if (!QFileInfo::exists(back))
-        MakePhoto(back, QColor(90, 20, 160));
+        BenchPhotos::MakePhoto(back, QColor(90, 20, 160), 2);
 
     const TCoverSettings settings = TCoverSettings::Defaults();
     TDocumentRecord record;

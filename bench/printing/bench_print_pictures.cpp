@@ -7,6 +7,7 @@
 #include "CDDataTypes.h"
 #include "PdfExport.h"
 #include "PrintPictures.h"
+#include "BenchPhotos.h"
 #include "TestSupport.h"
 #include "uPrintRoundLabel.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QRandomGenerator>
 
 #include <sys/resource.h>
 
@@ -23,25 +23,8 @@
 
 namespace {
 
-void MakePhoto(const QString &path, int seed)
-{
-    QImage img(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator rng{quint32(seed)};
-    for (int y = 0; y < img.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const int n = int(rng.bounded(24));
-            line[x] = qRgb((x / 24 + n + seed * 40) & 255, (y / 16 + n) & 255, ((x + y) / 40 + n) & 255);
-        }
-    }
-    img.save(path, "JPG", 85);
-}
+using BenchPhotos::Median;
 
-double Median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double CpuMs()
 {
@@ -87,7 +70,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i) {
         const QString path = folder + QStringLiteral("/photo-%1.jpg").arg(i);
         if (!QFileInfo::exists(path))
-            MakePhoto(path, i);
+            BenchPhotos::MakePhoto(path, QColor((i * 40) & 255, 0, 0), quint32(i));
         photos << path;
         TImageElementRecord &r = doc.Record.Images[size_t(i)];
         r.ImageFileName = path;
