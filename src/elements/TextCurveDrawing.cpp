@@ -175,11 +175,7 @@ QTransform DeviceScale(double ppiX, double ppiY)
 
 QRectF CurvedTextBounds(const TTextDrawing &d, double ppiX, double ppiY)
 {
-    const TCurvedTextLayout l = LayoutCurvedText(d);
-    QRectF r = l.Bounds;
-    if (l.SpanDegrees > 0)
-        r = r.united(Band(l.InnerRadius, l.OuterRadius, l.StartDegrees, l.SpanDegrees).boundingRect());
-    return DeviceScale(ppiX, ppiY).mapRect(r);
+    return CurvedTextShape(d, ppiX, ppiY).boundingRect();
 }
 
 QPainterPath CurvedTextShape(const TTextDrawing &d, double ppiX, double ppiY)

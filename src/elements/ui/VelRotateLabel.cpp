@@ -335,8 +335,9 @@ void TVelRotateLabel::PlaceOnCurve()
         return;
     FSyncing = true;
     const double ppi = ViewPpi();
-    const TTextDrawing d = Drawing();
-    const QRectF box = CurvedTextBounds(d, ppi, ppi);
+    // one layout gives the box and the letters a click may hit
+    const QPainterPath shape = CurvedTextShape(Drawing(), ppi, ppi);
+    const QRectF box = shape.boundingRect();
     const double centre = double(DiscDiameter()) / 2;
     FXPosInches = float(centre + box.left() / ppi);
     FYPosInches = float(centre + box.top() / ppi);
@@ -348,8 +349,7 @@ void TVelRotateLabel::PlaceOnCurve()
     if (size != this->size())
         resize(size);
     QRegion hit;
-    const QPainterPath shape = CurvedTextShape(d, ppi, ppi).translated(CentreInElement());
-    for (const QPolygonF &cell : shape.toSubpathPolygons())
+    for (const QPolygonF &cell : shape.translated(CentreInElement()).toSubpathPolygons())
         hit += QRegion(cell.toPolygon(), Qt::WindingFill);
     setMask(hit.isEmpty() ? QRegion(rect()) : hit);
     FSyncing = false;
